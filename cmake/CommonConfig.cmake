@@ -1,0 +1,27 @@
+# Every target links veldor_common, which carries the flags shared by the whole project.
+add_library(veldor_common INTERFACE)
+target_compile_features(veldor_common INTERFACE cxx_std_20)
+target_compile_definitions(veldor_common INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CAST_TO_ASCII
+  QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
+  _GLIBCXX_ASSERTIONS)
+target_compile_options(veldor_common INTERFACE -Wall -Wextra)
+if(VELDOR_WERROR)
+  target_compile_options(veldor_common INTERFACE -Werror)
+endif()
+if(VELDOR_SANITIZE)
+  target_compile_options(veldor_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
+  target_link_options(veldor_common INTERFACE -fsanitize=address,undefined)
+endif()
+
+# A Qt Test executable registered with CTest; tests run without a display.
+function(veldor_add_test name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE veldor_common Qt6::Test ${T_LIBS})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
+  add_test(NAME ${name} COMMAND ${name})
+  set_tests_properties(${name} PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+endfunction()
