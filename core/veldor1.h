@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace core {
+
+// The calendar program's process-wide state. One object is made by the program and handed by
+// reference to every window; tests make a fresh one each.
+struct Veldor1 {
+    qint16 ViewYear = 0;
+    qint16 ViewMonth = 0;
+    qint16 FirstWeekday = 0;
+    qint16 DaysInMonth = 0;
+    qint16 TodayYear = 0;
+    qint16 TodayMonth = 0;
+    qint16 TodayDay = 0;
+    std::array<QString, 8> WeekdayNames; // 1..7, Sunday first
+
+    qint16 ImageMode = 1;
+    qint16 ImageSlotCount = 21;
+    std::array<QString, 22> ImagePaths; // 1..21
+    qint16 CurrentSlot = 0;
+    QString CurrentPicturePath;
+    qint16 DailyMode = -1;
+    qint16 DailyTotal = 0;
+    qint16 DailyRemaining = 0;
+    qint16 DailyIndex = 0;
+    QString DailyPicturePath;
+    qint16 PictureFileLimit = 5000;
+
+    qint16 SelectedCell = 0;
+    std::array<QString, 33> DiaryTexts; // 1..31, spare entries 0 and 32
+    std::array<qint16, 33> DiaryMarks{};
+    qint16 DiaryWindowState = -1;
+    qint16 MiniWindowState = -1;
+
+    qint16 ScreenClass = 0;
+    qint32 MaxFormHeight = 0;
+    qint32 MaxFormWidth = 0;
+    qint16 BaseFormHeight = 0;
+    qint16 BaseFormWidth = 0;
+    qint16 BaseImageHeight = 0;
+    qint16 BaseImageWidth = 0;
+    qint16 BaseImageTop = 0;
+    qint16 BaseImageLeft = 0;
+    float HideCheckTop = 0;
+    qint16 HideCheckLeft = 0;
+    qint16 ScreenPixelsX = 0;
+    qint16 ScreenPixelsY = 0;
+
+    Veldor1() { DiaryMarks.fill(-1); }
+};
+
+} // namespace core

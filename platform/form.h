@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/vbcolor.h"
+
+#include <QWidget>
+
+namespace platform {
+
+class WindowRegistry;
+
+// A top-level window of the programs. The registry runs Load() once after creating it;
+// closing it by its title bar unloads it (the registry destroys it) and raises Unloaded.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(QWidget* parent = nullptr);
+
+    // Caption and client size in twips.
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString caption() const { return windowTitle(); }
+    void setClientSizeTwips(int width, int height);
+    void moveTwips(int left, int top);
+    int clientWidthTwips() const;
+    int clientHeightTwips() const;
+    // The outer frame's size and place in twips, title bar and borders included.
+    int outerHeightTwips() const;
+    int outerWidthTwips() const;
+    int leftTwips() const;
+    int topTwips() const;
+    void setBackColor(VbColor c);
+
+    void setRegistry(WindowRegistry* registry) { registry_ = registry; }
+
+signals:
+    void Unloaded();
+
+protected:
+    friend class WindowRegistry;
+    virtual void Load() {}
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    WindowRegistry* registry_ = nullptr;
+};
+
+} // namespace platform
