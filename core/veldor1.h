@@ -37,6 +37,10 @@ struct Veldor1 {
     qint16 DiaryWindowState = -1;
     qint16 MiniWindowState = -1;
 
+    // Raised by every operation that closes all open files of the program; a daily list held
+    // open for browsing counts as closed once this has moved on.
+    qint32 FilesClosedCount = 0;
+
     qint16 ScreenClass = 0;
     qint32 MaxFormHeight = 0;
     qint32 MaxFormWidth = 0;
