@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/veldor1.h"
+#include "platform/textfile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+namespace core {
+
+// A month of the diary: entries 1..31 are the days; 0 and 32 are spare entries that catch
+// lines no day can show. Texts join their lines with CR LF; marks are 1 for a day with a
+// marker in the file and -1 otherwise.
+struct MonthDiary {
+    std::array<QString, 33> texts;
+    std::array<qint16, 33> marks;
+    MonthDiary() { marks.fill(-1); }
+};
+
+// "202612.CAL": the year's digits, the month as two digits.
+QString diaryFileName(qint16 year, qint16 month);
+
+// Reads a month file's lines. A marker "@dd" starts a day; "@@" starts a text line that
+// begins with "@"; a marker beyond 0..32 ends the reading, keeping what was read.
+MonthDiary parseMonthDiary(const QStringList& lines);
+// A missing or unreadable file gives a month without any entry.
+MonthDiary readMonthDiary(const QString& path);
+
+// The lines of a month file for days 1..31 of texts; days without text are left out.
+QStringList monthDiaryLines(const std::array<QString, 33>& texts);
+// Replaces the file atomically; on failure the old file stays and the result says why.
+platform::WriteResult writeMonthDiary(const QString& path, const std::array<QString, 33>& texts);
+
+// The diary of ViewYear/ViewMonth in the current directory, read into DiaryTexts/DiaryMarks.
+void LoadMonthDiary(Veldor1& state);
+// Writes DiaryTexts as the month file of ViewYear/ViewMonth in the current directory.
+platform::WriteResult SaveMonthDiary(const Veldor1& state);
+
+} // namespace core

@@ -1,0 +1,19 @@
+#include <QCoreApplication>
+
+int runCalendarTests(int argc, char** argv);
+int runHolidayTests(int argc, char** argv);
+int runMonthColouringTests(int argc, char** argv);
+int runSettingsFileTests(int argc, char** argv);
+int runDiaryFileTests(int argc, char** argv);
+
+// One executable for the library; each group is its own test class.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    int failures = 0;
+    failures += runCalendarTests(argc, argv);
+    failures += runHolidayTests(argc, argv);
+    failures += runMonthColouringTests(argc, argv);
+    failures += runSettingsFileTests(argc, argv);
+    failures += runDiaryFileTests(argc, argv);
+    return failures;
+}
