@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/twips.h"
 #include "platform/vbcolor.h"
 
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QToolButton>
 
 // Stand-ins for the 3D controls the windows are built from. Places and sizes are set in twips
 // with place(); value changes raise Click whether the user or the program made them, as the
@@ -38,6 +40,48 @@ private:
     VbColor fore_ = colors::Black;
     VbColor back_ = colors::Grey;
 };
+
+template <class Base> void VbControl<Base>::place(int left, int top, int width, int height) {
+    Base::setGeometry(pixelRect(left, top, width, height));
+}
+template <class Base> void VbControl<Base>::move(int left, int top) {
+    Base::move(pixelPoint(left, top));
+}
+template <class Base> int VbControl<Base>::leftTwips() const {
+    return toTwips(Base::x());
+}
+template <class Base> int VbControl<Base>::topTwips() const {
+    return toTwips(Base::y());
+}
+template <class Base> int VbControl<Base>::widthTwips() const {
+    return toTwips(Base::width());
+}
+template <class Base> int VbControl<Base>::heightTwips() const {
+    return toTwips(Base::height());
+}
+template <class Base> void VbControl<Base>::setForeColor(VbColor c) {
+    fore_ = c;
+    applyColors();
+}
+template <class Base> void VbControl<Base>::setBackColor(VbColor c) {
+    back_ = c;
+    applyColors();
+}
+// The palette carries both colours so every style paints them; the background is filled
+// because 3D controls are opaque.
+template <class Base> void VbControl<Base>::applyColors() {
+    QPalette palette = Base::palette();
+    const QColor fore = fore_.toQColor();
+    const QColor back = back_.toQColor();
+    // Disabled text keeps the style's grey, as a disabled 3D control shows it.
+    for (const auto group : {QPalette::Active, QPalette::Inactive})
+        for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+            palette.setColor(group, role, fore);
+    for (const auto role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        palette.setColor(role, back);
+    Base::setPalette(palette);
+    Base::setAutoFillBackground(true);
+}
 
 class SSCommand : public VbControl<QPushButton> {
     Q_OBJECT
@@ -74,6 +118,10 @@ public:
 signals:
     // Raised when the option becomes the chosen one.
     void Click();
+    void DblClick();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
 // A raised 3D panel with a centred caption.
@@ -85,9 +133,11 @@ public:
     void setCaption(const QString& c) { setText(c); }
 signals:
     void Click();
+    void DblClick();
 
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 };
 
@@ -106,6 +156,25 @@ protected:
 
 private:
     QString caption_;
+};
+
+// The spin button: two arrows. SpinUp is the upper (or right) arrow, SpinDown the lower (or
+// left) one; each press raises its event once.
+class SpinButton : public VbControl<QWidget> {
+    Q_OBJECT
+public:
+    explicit SpinButton(Qt::Orientation orientation = Qt::Vertical, QWidget* parent = nullptr);
+signals:
+    void SpinUp();
+    void SpinDown();
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    Qt::Orientation orientation_;
+    QToolButton* up_;
+    QToolButton* down_;
 };
 
 } // namespace platform

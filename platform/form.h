@@ -40,7 +40,11 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Raises Unloaded unless it was raised already.
+    void markUnloaded();
+
     WindowRegistry* registry_ = nullptr;
+    bool unloaded_ = false;
 };
 
 } // namespace platform

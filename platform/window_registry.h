@@ -38,6 +38,7 @@ private:
     Form* findForm(std::type_index type) const;
     friend class Form;
     void formClosed(Form* form);
+    static void retire(Form* form);
 
     std::map<std::type_index, std::function<Form*()>> factories_;
     std::map<std::type_index, QPointer<Form>> windows_;

@@ -1,0 +1,134 @@
+#include "platform/controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace platform {
+namespace {
+
+bool isLeftClickInside(const QWidget& w, const QMouseEvent& e) {
+    return e.button() == Qt::LeftButton && w.rect().contains(e.position().toPoint());
+}
+
+// Light and dark edges worked out from the control's own back colour.
+QPalette bevelPalette(VbColor back) {
+    return QPalette(back.toQColor());
+}
+
+} // namespace
+
+QString arrayName(const QString& name, int index) {
+    return QStringLiteral("%1(%2)").arg(name).arg(index);
+}
+
+SSCommand::SSCommand(const QString& caption, QWidget* parent) : VbControl(caption, parent) {
+    applyColors();
+    connect(this, &QPushButton::clicked, this, &SSCommand::Click);
+}
+
+SSCheck::SSCheck(const QString& caption, QWidget* parent) : VbControl(caption, parent) {
+    applyColors();
+    // toggled covers both the user's clicks and setValue, and only real changes.
+    connect(this, &QCheckBox::toggled, this, &SSCheck::Click);
+}
+
+void SSCheck::mousePressEvent(QMouseEvent* e) {
+    QPointer<SSCheck> alive(this);
+    emit MouseDown(e->button());
+    // Only the left button presses the box; the others are left to MouseDown handlers.
+    if (alive)
+        QCheckBox::mousePressEvent(e);
+}
+
+SSOption::SSOption(const QString& caption, QWidget* parent) : VbControl(caption, parent) {
+    applyColors();
+    connect(this, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            emit Click();
+    });
+}
+
+void SSOption::mouseDoubleClickEvent(QMouseEvent* e) {
+    QRadioButton::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit DblClick();
+}
+
+SSPanel::SSPanel(const QString& caption, QWidget* parent) : VbControl(caption, parent) {
+    setAlignment(Qt::AlignCenter);
+    setMargin(1);
+    applyColors();
+}
+
+void SSPanel::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (isLeftClickInside(*this, *e))
+        emit Click();
+}
+
+void SSPanel::mouseDoubleClickEvent(QMouseEvent* e) {
+    QLabel::mouseDoubleClickEvent(e);
+    if (e->button() == Qt::LeftButton)
+        emit DblClick();
+}
+
+void SSPanel::paintEvent(QPaintEvent* e) {
+    QLabel::paintEvent(e);
+    QPainter painter(this);
+    qDrawShadePanel(&painter, rect(), bevelPalette(backColor()), false, 1);
+}
+
+SSFrame::SSFrame(const QString& caption, QWidget* parent) : VbControl(parent), caption_(caption) {
+    applyColors();
+}
+
+void SSFrame::mouseReleaseEvent(QMouseEvent* e) {
+    QFrame::mouseReleaseEvent(e);
+    if (isLeftClickInside(*this, *e))
+        emit Click();
+}
+
+// An etched edge (sunken line beside a raised one) with the caption over its top edge.
+void SSFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QFontMetrics metrics(font());
+    const int top = caption_.isEmpty() ? 0 : metrics.height() / 2;
+    const QRect edge = rect().adjusted(0, top, 0, 0);
+    qDrawShadeRect(&painter, edge, bevelPalette(backColor()), true, 1, 0);
+    if (caption_.isEmpty())
+        return;
+    const int indent = metrics.averageCharWidth();
+    QRect text = metrics.boundingRect(caption_).adjusted(-2, 0, 2, 0);
+    text.moveTopLeft({indent, 0});
+    painter.fillRect(text, backColor().toQColor());
+    painter.setPen(foreColor().toQColor());
+    painter.drawText(text, Qt::AlignCenter, caption_);
+}
+
+SpinButton::SpinButton(Qt::Orientation orientation, QWidget* parent)
+    : VbControl(parent), orientation_(orientation), up_(new QToolButton(this)),
+      down_(new QToolButton(this)) {
+    const bool vertical = orientation == Qt::Vertical;
+    up_->setArrowType(vertical ? Qt::UpArrow : Qt::RightArrow);
+    down_->setArrowType(vertical ? Qt::DownArrow : Qt::LeftArrow);
+    up_->setObjectName(QStringLiteral("SpinUp"));
+    down_->setObjectName(QStringLiteral("SpinDown"));
+    connect(up_, &QToolButton::clicked, this, &SpinButton::SpinUp);
+    connect(down_, &QToolButton::clicked, this, &SpinButton::SpinDown);
+    applyColors();
+}
+
+void SpinButton::resizeEvent(QResizeEvent*) {
+    if (orientation_ == Qt::Vertical) {
+        const int half = height() / 2;
+        up_->setGeometry(0, 0, width(), half);
+        down_->setGeometry(0, half, width(), height() - half);
+    } else {
+        const int half = width() / 2;
+        down_->setGeometry(0, 0, half, height());
+        up_->setGeometry(half, 0, width() - half, height());
+    }
+}
+
+} // namespace platform

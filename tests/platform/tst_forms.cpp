@@ -1,0 +1,142 @@
+#include "platform/controls.h"
+#include "platform/window_registry.h"
+#include "suites.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+class Diary : public Form {
+    Q_OBJECT
+public:
+    int loads = 0;
+
+protected:
+    void Load() override { ++loads; }
+};
+
+// A window whose "閉じる" button unloads the window itself.
+class SelfClosing : public Form {
+    Q_OBJECT
+public:
+    explicit SelfClosing(WindowRegistry& registry) : registry_(registry) {
+        auto* close = new SSCommand(QStringLiteral("閉じる"), this);
+        close->setObjectName(QStringLiteral("SSCommand1"));
+        close->resize(80, 30);
+        connect(close, &SSCommand::Click, this, [this] {
+            registry_.unload<SelfClosing>();
+            // The handler still runs on a live window after unloading it.
+            setWindowTitle(QStringLiteral("unloaded"));
+        });
+    }
+
+private:
+    WindowRegistry& registry_;
+};
+
+} // namespace
+
+class FormsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void loadRunsLoadOnce();
+    void unloadDestroysAndRaisesUnloadedOnce();
+    void titleBarCloseUnloads();
+    void windowCanUnloadItselfFromItsHandler();
+    void unloadAllEmptiesTheRegistry();
+    void clientSizeInTwips();
+};
+
+void FormsTest::loadRunsLoadOnce() {
+    WindowRegistry registry;
+    registry.define<Diary>([] { return new Diary; });
+    QVERIFY(!registry.isLoaded<Diary>());
+    Diary* diary = registry.load<Diary>();
+    QVERIFY(diary);
+    QCOMPARE(diary->loads, 1);
+    QVERIFY(!diary->isVisible());
+    QCOMPARE(registry.show<Diary>(), diary);
+    QVERIFY(diary->isVisible());
+    QCOMPARE(registry.load<Diary>(), diary);
+    QCOMPARE(diary->loads, 1);
+    QCOMPARE(registry.find<Diary>(), diary);
+}
+
+void FormsTest::unloadDestroysAndRaisesUnloadedOnce() {
+    WindowRegistry registry;
+    registry.define<Diary>([] { return new Diary; });
+    QPointer<Diary> diary = registry.show<Diary>();
+    QSignalSpy unloaded(diary.data(), &Form::Unloaded);
+    bool loadedDuringSignal = true;
+    connect(diary.data(), &Form::Unloaded, this,
+            [&] { loadedDuringSignal = registry.isLoaded<Diary>(); });
+    registry.unload<Diary>();
+    QCOMPARE(unloaded.size(), 1);
+    QVERIFY(!loadedDuringSignal);
+    QVERIFY(!registry.isLoaded<Diary>());
+    registry.unload<Diary>();
+    QTRY_VERIFY(diary.isNull());
+    QCOMPARE(unloaded.size(), 1);
+
+    // Showing it again builds a fresh window with a fresh load step.
+    Diary* again = registry.show<Diary>();
+    QCOMPARE(again->loads, 1);
+}
+
+void FormsTest::titleBarCloseUnloads() {
+    WindowRegistry registry;
+    registry.define<Diary>([] { return new Diary; });
+    QPointer<Diary> diary = registry.show<Diary>();
+    QSignalSpy unloaded(diary.data(), &Form::Unloaded);
+    QVERIFY(diary->close());
+    QCOMPARE(unloaded.size(), 1);
+    QVERIFY(!registry.isLoaded<Diary>());
+    QTRY_VERIFY(diary.isNull());
+}
+
+void FormsTest::windowCanUnloadItselfFromItsHandler() {
+    WindowRegistry registry;
+    registry.define<SelfClosing>([&registry] { return new SelfClosing(registry); });
+    QPointer<SelfClosing> window = registry.show<SelfClosing>();
+    QSignalSpy unloaded(window.data(), &Form::Unloaded);
+    QTest::mouseClick(window->findChild<SSCommand*>(QStringLiteral("SSCommand1")), Qt::LeftButton);
+    QCOMPARE(unloaded.size(), 1);
+    QVERIFY(!registry.isLoaded<SelfClosing>());
+    QVERIFY(!window.isNull());
+    QVERIFY(!window->isVisible());
+    QTRY_VERIFY(window.isNull());
+}
+
+void FormsTest::unloadAllEmptiesTheRegistry() {
+    WindowRegistry registry;
+    registry.define<Diary>([] { return new Diary; });
+    registry.define<SelfClosing>([&registry] { return new SelfClosing(registry); });
+    QPointer<Form> diary = registry.show<Diary>();
+    QPointer<Form> other = registry.load<SelfClosing>();
+    // A window that unloads another when it goes.
+    connect(diary.data(), &Form::Unloaded, this, [&] { registry.unload<SelfClosing>(); });
+    registry.unloadAll();
+    QVERIFY(!registry.isLoaded<Diary>());
+    QVERIFY(!registry.isLoaded<SelfClosing>());
+    QTRY_VERIFY(diary.isNull() && other.isNull());
+}
+
+void FormsTest::clientSizeInTwips() {
+    Form form;
+    form.setClientSizeTwips(4500, 3000);
+    QCOMPARE(form.size(), QSize(300, 200));
+    QCOMPARE(form.clientWidthTwips(), 4500);
+    QCOMPARE(form.clientHeightTwips(), 3000);
+    QVERIFY(form.outerHeightTwips() >= 3000);
+    form.moveTwips(150, 300);
+    QCOMPARE(form.leftTwips(), 150);
+    QCOMPARE(form.topTwips(), 300);
+    form.setBackColor(colors::Navy);
+    QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 0, 128));
+}
+
+REGISTER_SUITE(FormsTest);
+#include "tst_forms.moc"
