@@ -102,36 +102,22 @@ QString singleLine(QString text) {
     return text;
 }
 
-// Converts the seconds text and builds the lines, or says why nothing may be written.
-std::optional<QStringList> linesToSave(const MemoProgram& program, int left, int top,
-                                       QStringView secondsText, const MemoList& list,
-                                       MemoOptions& options, QString& error) {
-    const SavedPeriod period = cycleTicksForSave(program, secondsText);
-    if (!period.cycleTicks) {
-        error = period.error;
-        return std::nullopt;
-    }
-    options.CycleTicks = *period.cycleTicks;
-    return memoFileLines(left, top, options, list);
-}
-
 platform::WriteResult saveFailure(const QString& why) {
     return platform::WriteResult::failure(QStringLiteral("メモを保存できませんでした。\n") + why);
 }
 
+// Nothing is written unless the seconds text gives a period the file can hold.
 template <class Target>
 platform::WriteResult save(const MemoProgram& program, Target& target, int left, int top,
                            QStringView secondsText, const MemoList& list, MemoOptions& options) {
-    QString error;
-    const std::optional<QStringList> lines =
-        linesToSave(program, left, top, secondsText, list, options, error);
-    if (!lines)
-        return saveFailure(error);
-    const platform::WriteResult written = platform::writeLines(target, *lines);
+    const SavedPeriod period = cycleTicksForSave(program, secondsText);
+    if (!period.cycleTicks)
+        return saveFailure(period.error);
+    options.CycleTicks = *period.cycleTicks;
+    const platform::WriteResult written =
+        platform::writeLines(target, memoFileLines(left, top, options, list));
     return written.ok ? written : saveFailure(written.error);
 }
-
-} // namespace
 
 MemoFileLoad readMemoLines(const MemoProgram& program, const QStringList& lines, MemoList& list,
                            MemoOptions& options) {
@@ -142,6 +128,8 @@ MemoFileLoad readMemoLines(const MemoProgram& program, const QStringList& lines,
     options = loaded->options;
     return {true, loaded->left, loaded->top};
 }
+
+} // namespace
 
 MemoFileLoad LoadMemoFile(const MemoProgram& program, const QString& path, MemoList& list,
                           MemoOptions& options) {

@@ -26,8 +26,6 @@ MemoFileLoad LoadMemoFile(const MemoProgram& program, const QString& path, MemoL
                           MemoOptions& options);
 MemoFileLoad LoadMemoFile(const MemoProgram& program, QIODevice& device, MemoList& list,
                           MemoOptions& options);
-MemoFileLoad readMemoLines(const MemoProgram& program, const QStringList& lines, MemoList& list,
-                           MemoOptions& options);
 
 // The lines of the file for the window position, the options and the memos.
 QStringList memoFileLines(int left, int top, const MemoOptions& options, const MemoList& list);
