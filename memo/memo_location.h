@@ -6,11 +6,8 @@
 
 namespace memo {
 
-// The mount point of the filesystem holding `directory`: the highest ancestor of its canonical
-// path on the same device. The directory itself when it cannot be examined.
-QString mountPointOf(const QString& directory);
-
-// Where the program keeps TABSLIP.DEF when its current directory is `currentDirectory`.
+// Where the program keeps TABSLIP.DEF when its current directory is `currentDirectory`: the
+// directory itself, or the mount point of its filesystem (the root of its drive).
 QString memoFilePath(const MemoProgram& program, const QString& currentDirectory);
 
 // The same for the process's current directory.

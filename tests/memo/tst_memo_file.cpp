@@ -4,6 +4,8 @@
 #include "memo/memo_file.h"
 #include "memo/memo_location.h"
 
+#include "platform/drives.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -338,17 +340,14 @@ private slots:
     }
 
     void memoProgramUsesTheMountPoint() {
-        QCOMPARE(mountPointOf(QStringLiteral("/proc/self/fd")), QStringLiteral("/proc"));
-        QCOMPARE(memoFilePath(TabslipMemo, QStringLiteral("/proc/self")),
+        QCOMPARE(memoFilePath(TabslipMemo, QStringLiteral("/proc/self/fd")),
                  QStringLiteral("/proc/TABSLIP.DEF"));
-
-        const QString mount = mountPointOf(dir.path());
-        const QString canonical = QFileInfo(dir.path()).canonicalFilePath();
-        QVERIFY2(canonical.startsWith(mount), qPrintable(mount));
-        QCOMPARE(memoFilePath(TabslipMemo, dir.path()),
-                 platform::dataFilePath(mount, QStringLiteral("TABSLIP.DEF")));
+        const QString root = platform::mountPointOf(dir.path());
+        QVERIFY(QFileInfo(dir.path()).canonicalFilePath().startsWith(root));
+        QCOMPARE(memoFilePath(TabslipMemo, dir.path()), root + QStringLiteral("TABSLIP.DEF"));
+        // A directory that cannot be examined stands for itself.
         const QString nowhere = dir.filePath(QStringLiteral("missing"));
-        QCOMPARE(mountPointOf(nowhere), nowhere);
+        QCOMPARE(memoFilePath(TabslipMemo, nowhere), nowhere + QStringLiteral("/TABSLIP.DEF"));
     }
 };
 
