@@ -1,0 +1,49 @@
+#include "views/form7.h"
+
+#include "core/diary_file.h"
+#include "core/veldor1.h"
+#include "platform/fonts.h"
+#include "platform/twips.h"
+#include "views/schedule_lines.h"
+
+namespace views {
+
+using namespace platform;
+
+namespace {
+
+constexpr VbColor ListBack{0xC0FFFF};
+
+} // namespace
+
+Form7::Form7(core::Veldor1& state) : state_(state) {
+    setObjectName(QStringLiteral("Form7"));
+    setCaption(QStringLiteral("月間予定表"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFont(vbFont(faces::Mincho, 10.2));
+    setFixedSize(pixelSize(4092, 2988));
+    moveTwips(1332, 4248);
+
+    List1 = new QListWidget(this);
+    List1->setObjectName(QStringLiteral("List1"));
+    List1->setFont(vbFont(faces::Mincho, 9));
+    QPalette palette = List1->palette();
+    palette.setColor(QPalette::Base, ListBack.toQColor());
+    List1->setPalette(palette);
+    List1->setGeometry(pixelRect(120, 120, 3852, 2748));
+}
+
+void Form7::Load() {
+    EasySchedule();
+}
+
+void Form7::EasySchedule() {
+    core::LoadMonthDiary(state_);
+    List1->addItems(scheduleLines(state_));
+    // At start-up the month may not be set yet and the list stays empty.
+    if (List1->count() > 0)
+        List1->setCurrentRow(0);
+}
+
+} // namespace views

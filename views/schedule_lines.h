@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/veldor1.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace views {
+
+// The schedule list's line for a day of the shown month: the day right-aligned in three
+// characters, the weekday, the diary text on one line and the holiday name, e.g.
+// "  1 ｜ 木 ｜ (元旦)".
+QString scheduleLine(const core::Veldor1& state, int day);
+// The lines of days 1..DaysInMonth.
+QStringList scheduleLines(const core::Veldor1& state);
+
+} // namespace views
