@@ -1,0 +1,18 @@
+#include "platform/fonts.h"
+
+#include <QApplication>
+
+int runScheduleLineTests(int argc, char** argv);
+int runForm3Tests(int argc, char** argv);
+int runForm7Tests(int argc, char** argv);
+
+// One executable for the library; each window is its own test class.
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    platform::installFontSubstitutions();
+    int failures = 0;
+    failures += runScheduleLineTests(argc, argv);
+    failures += runForm3Tests(argc, argv);
+    failures += runForm7Tests(argc, argv);
+    return failures;
+}

@@ -1,0 +1,82 @@
+#include "views/schedule_lines.h"
+
+#include "month_world.h"
+
+#include <QTest>
+
+using views::scheduleLine;
+using views::scheduleLines;
+
+class TestScheduleLines : public QObject {
+    Q_OBJECT
+private slots:
+    void line_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("diary");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, int y, int m, int d, const QString& diary,
+                      const QString& expected) {
+            QTest::newRow(name) << y << m << d << diary << expected;
+        };
+        row("New Year on a Thursday", 2026, 1, 1, {}, QStringLiteral("  1 ｜ 木 ｜ (元旦)"));
+        row("plain Saturday", 2026, 12, 5, {}, QStringLiteral("  5 ｜ 土 ｜ "));
+        row("plain Sunday", 2026, 12, 6, {}, QStringLiteral("  6 ｜ 日 ｜ "));
+        row("text then holiday", 2026, 12, 23, QStringLiteral("忘年会"),
+            QStringLiteral(" 23 ｜ 水 ｜ 忘年会(天皇誕生日)"));
+        row("lines joined by slashes", 2026, 12, 11, QStringLiteral("買い物\r\n映画\r\n夕食"),
+            QStringLiteral(" 11 ｜ 金 ｜ 買い物 / 映画 / 夕食"));
+        row("empty line kept between slashes", 2026, 12, 31, QStringLiteral("a\r\n\r\nb"),
+            QStringLiteral(" 31 ｜ 木 ｜ a /  / b"));
+        row("second Monday of January 2000", 2000, 1, 10, {},
+            QStringLiteral(" 10 ｜ 月 ｜ (成人の日)"));
+        row("15 January 2000 is no holiday", 2000, 1, 15, {}, QStringLiteral(" 15 ｜ 土 ｜ "));
+        row("second Monday of October 2000", 2000, 10, 9, {},
+            QStringLiteral("  9 ｜ 月 ｜ (体育の日)"));
+        row("15 January 1999", 1999, 1, 15, {}, QStringLiteral(" 15 ｜ 金 ｜ (成人の日)"));
+        row("second Monday of January 1999 is plain", 1999, 1, 11, {},
+            QStringLiteral(" 11 ｜ 月 ｜ "));
+    }
+    void line() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, diary);
+        core::Veldor1 state;
+        testing::showMonth(state, year, month);
+        state.DiaryTexts[size_t(day)] = diary;
+        QTEST(scheduleLine(state, day), "expected");
+    }
+
+    void linesOfMonth_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("leap February") << 2024 << 2 << 29 << QStringLiteral(" 29 ｜ 木 ｜ ");
+        QTest::newRow("February") << 2026 << 2 << 28 << QStringLiteral(" 28 ｜ 土 ｜ ");
+        QTest::newRow("30 days") << 2026 << 4 << 30 << QStringLiteral(" 30 ｜ 木 ｜ ");
+        QTest::newRow("31 days") << 2026 << 12 << 31 << QStringLiteral(" 31 ｜ 木 ｜ ");
+    }
+    void linesOfMonth() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        core::Veldor1 state;
+        testing::showMonth(state, year, month);
+        const QStringList lines = scheduleLines(state);
+        QTEST(int(lines.size()), "count");
+        QTEST(lines.last(), "last");
+        QCOMPARE(lines.first().left(3), QStringLiteral("  1"));
+    }
+
+    // Before start-up has set a month there are no days.
+    void noMonthYet() { QCOMPARE(scheduleLines(core::Veldor1()), QStringList()); }
+};
+
+int runScheduleLineTests(int argc, char** argv) {
+    TestScheduleLines tests;
+    return QTest::qExec(&tests, argc, argv);
+}
+
+#include "test_schedule_lines.moc"
