@@ -1,0 +1,71 @@
+#include "pictures/picture_search.h"
+
+#include "pictures/daily_list.h"
+#include "pictures/folder_pictures.h"
+#include "platform/dialogs.h"
+#include "platform/drives.h"
+
+namespace pictures {
+namespace {
+
+void tell(platform::Dialogs& dialogs, const QString& text, const QString& title) {
+    dialogs.message(text, platform::Buttons::Ok, title);
+}
+
+QString tooMany() {
+    return QStringLiteral("　　ファイル数オーバーフローです。");
+}
+
+QString error() {
+    return QStringLiteral("エラー");
+}
+
+ListBuild writeList(const QStringList& paths, const QDate& today, platform::Dialogs& dialogs) {
+    if (!replaceDailyList(newDailyList(paths, today))) {
+        tell(dialogs, QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしい。"), error());
+        return {};
+    }
+    return {true, qint16(paths.size())};
+}
+
+} // namespace
+
+ListSource askListSource(platform::Dialogs& dialogs) {
+    const QString title = QStringLiteral("メッセージ");
+    const platform::Answer first =
+        dialogs.message(QStringLiteral("　　フォルダを指定しますか（しないと全ドライブが対象）？"),
+                        platform::Buttons::YesNoCancel, title);
+    if (first == platform::Answer::Yes)
+        return ListSource::Folder;
+    if (first != platform::Answer::No)
+        return ListSource::None;
+    const platform::Answer second =
+        dialogs.message(QStringLiteral("　　日替わりファイルを作成しますか（全ドライブが対象）？"),
+                        platform::Buttons::YesNo, title);
+    return second == platform::Answer::Yes ? ListSource::AllDrives : ListSource::None;
+}
+
+ListBuild buildListFromFolder(const QString& folder, const QDate& today, int fileLimit,
+                              platform::Dialogs& dialogs) {
+    const FolderPictures found = listFolderPictures(folder, fileLimit);
+    for (int i = 0; i < found.overflows; ++i)
+        tell(dialogs, tooMany(), error());
+    if (found.paths.isEmpty()) {
+        tell(dialogs, QStringLiteral("　　画像ファイルがありません。作成に失敗しました。"),
+             error());
+        return {};
+    }
+    return writeList(found.paths, today, dialogs);
+}
+
+ListBuild buildListFromDrives(const platform::DriveTable& drives, const QDate& today, int fileLimit,
+                              platform::Dialogs& dialogs, const WalkControl& control) {
+    const WalkResult found = searchDrives(drives, fileLimit, control);
+    if (found.end == WalkEnd::TooDeep)
+        tell(dialogs, QStringLiteral("　　深さオーバーフローです。"), error());
+    else if (found.end == WalkEnd::TooMany)
+        tell(dialogs, tooMany(), QStringLiteral("メッセージ"));
+    return writeList(found.paths, today, dialogs);
+}
+
+} // namespace pictures
