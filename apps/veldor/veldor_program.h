@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/veldor1.h"
+#include "platform/clock.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/random.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+
+namespace mainwin {
+class Form1;
+}
+
+// The calendar program: its real services, its state and its windows.
+class VeldorProgram {
+public:
+    VeldorProgram();
+    // Shows the main window, which runs the whole start-up.
+    mainwin::Form1* start();
+
+private:
+    platform::SystemClock clock_;
+    platform::QtDialogs dialogs_;
+    platform::StdRandom random_;
+    platform::QtScreen screen_;
+    platform::QtPrinter printer_{dialogs_};
+    platform::Services services_{clock_, dialogs_, random_, screen_, printer_};
+    core::Veldor1 state_;
+    platform::WindowRegistry windows_;
+};

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "mainwin/image_box.h"
+#include "platform/controls.h"
+#include "platform/form.h"
+
+#include <QLabel>
+#include <QScrollBar>
+
+#include <array>
+#include <optional>
+
+namespace core {
+struct Veldor1;
+}
+namespace platform {
+struct Services;
+class WindowRegistry;
+} // namespace platform
+
+namespace mainwin {
+
+// The main window: today's date, the shown year and month with their scroll bars, the side
+// month grid, the commands and check boxes, and the picture with the month over it.
+class Form1 : public platform::Form {
+    Q_OBJECT
+public:
+    Form1(core::Veldor1& state, platform::Services& services, platform::WindowRegistry& windows);
+
+    qint16 Holiday(int calYear, int calMonth, qint16 today) const;
+
+    // Side month grid.
+    void PaintSideGrid();
+    void EnableDayCells();
+    void PaintDiaryMarks(int mode);
+
+    // The picture.
+    void ShowModePicture();
+    void FitPictureRatio();
+    void FitWindowToPicture();
+    void PickDailyPicture();
+
+    // The month over the picture.
+    void PlaceOverlayGrid();
+    void PaintOverlayGrid();
+    void ShowOverlayLayout();
+
+    // Controls, by their names; arrays are indexed from 1.
+    platform::SSFrame* SSFrame1;
+    platform::SSFrame* SSFrame2;
+    platform::SSFrame* SSFrame3;
+    platform::SSPanel* SSPanel50;
+    platform::SSPanel* SSPanel51;
+    platform::SSPanel* SSPanel52;
+    QScrollBar* VScroll1;
+    QScrollBar* VScroll2;
+    std::array<platform::SSPanel*, 43> SSPanel1{};    // day cells 1..42
+    std::array<platform::SSPanel*, 8> WeekdayPanel{}; // SSPanel43..SSPanel49 as 1..7
+    std::array<platform::SSCommand*, 7> SSCommand{};  // 1..6
+    std::array<platform::SSCheck*, 15> SSCheck{};     // 1..14
+    ImageBox* Image1;
+    std::array<QLabel*, 43> Label1{}; // overlay day cells 1..42 (0 is the unused template)
+    std::array<QLabel*, 8> Label2{};  // overlay weekday headers 1..7
+    QLabel* Label3;
+
+    // 1 stops continuous browsing, -1 lets it run, 0 before the first browsing.
+    qint16 BrowseStop = 0;
+
+signals:
+    // "終了": the whole program ends at once.
+    void EndProgram();
+    // Raised after every painting of the side grid.
+    void SideGridPainted();
+
+protected:
+    void Load() override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // The daily list read for browsing, and the count of closed files it was opened at.
+    struct BrowseList {
+        QStringList lines;
+        qsizetype next = 0;
+        qint32 openedAt = 0;
+    };
+
+    void buildControls();
+    void buildSideGrid();
+    void buildOverlayGrid();
+    void connectControls();
+    void LoadSettings();
+    void setTodayCaptions();
+
+    void yearChanged(int value);
+    void monthChanged(int value);
+    void keepPointerOnMonthBar();
+    void dayClicked(int index);
+    void printWindow();
+    void printOverlayLayout();
+    QImage printedPage(const QList<QWidget*>& hidden);
+    void stayOnTopClicked();
+    void freezeBoxClicked();
+    bool handleKey(const QKeyEvent& key);
+    bool isToday(int day) const;
+
+    qint16 selectSlot() const;
+    void fitRatioWhenFree();
+    void setOuterSizeTwips(int width, int height);
+    void loadMasked(const QString& path);
+    void sizeBoxClicked();
+    void ratioBoxClicked();
+    void largestBoxClicked();
+    void showBoxClicked();
+    void maskBoxClicked();
+
+    QList<QWidget*> leftHalfControls() const;
+    void setOverlayVisible(bool visible);
+    void setOverlayTitle();
+    void placeAtRightEdge(QWidget& control);
+    void hideBoxClicked();
+    void dateBarsBoxClicked();
+
+    void browseBoxPressed(Qt::MouseButton button);
+    void browseBoxClicked();
+    bool browseListOpen() const;
+    void browseStep();
+
+    core::Veldor1& state_;
+    platform::Services& services_;
+    platform::WindowRegistry& windows_;
+    std::optional<BrowseList> browse_;
+    bool continuousBrowse_ = false;
+};
+
+} // namespace mainwin

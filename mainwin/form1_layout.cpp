@@ -1,0 +1,160 @@
+#include "mainwin/form1.h"
+#include "mainwin/layout.h"
+#include "mainwin/text_color.h"
+
+#include "platform/fonts.h"
+#include "platform/twips.h"
+
+namespace mainwin {
+
+using namespace platform;
+
+namespace {
+
+template <class W> W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+void placeWidget(QWidget* w, int left, int top, int width, int height) {
+    w->setGeometry(pixelRect(left, top, width, height));
+}
+
+QLabel* overlayLabel(QWidget* parent, const QString& name, const QFont& font, VbColor fore) {
+    auto* label = named(new QLabel(parent), name);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(font);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    setTextColor(*label, fore);
+    label->hide();
+    return label;
+}
+
+} // namespace
+
+void Form1::buildControls() {
+    setObjectName(QStringLiteral("Form1"));
+    setCaption(QStringLiteral("VELDOR Ver.3.6"));
+    setFont(vbFont(faces::Mincho, 10.2));
+    setBackColor(colors::Grey);
+    setClientSizeTwips(layout::FormWidth, layout::FormHeight);
+    moveTwips(layout::FormLeft, layout::FormTop);
+
+    Image1 = named(new ImageBox(this), QStringLiteral("Image1"));
+    Image1->setGeometryTwips(
+        {layout::ImageLeft, layout::ImageTop, layout::ImageWidth, layout::ImageHeight});
+
+    auto frame = [this](const QString& name, int left, int top, int width, int height) {
+        auto* f = named(new SSFrame(QString(), this), name);
+        f->place(left, top, width, height);
+        return f;
+    };
+    auto panel = [](QWidget* parent, const QString& name, VbColor fore) {
+        auto* p = named(new SSPanel(QString(), parent), name);
+        p->setForeColor(fore);
+        p->setBackColor(colors::Grey);
+        return p;
+    };
+    SSFrame1 = frame(QStringLiteral("SSFrame1"), 240, 120, 2772, 612);
+    SSPanel50 = panel(SSFrame1, QStringLiteral("SSPanel50"), colors::DarkGreen);
+    SSPanel50->place(600, 240, 1932, 228);
+    SSFrame2 = frame(QStringLiteral("SSFrame2"), 2280, 1080, 1092, 492);
+    SSPanel51 = panel(SSFrame2, QStringLiteral("SSPanel51"), colors::Yellow);
+    SSPanel51->place(120, 185, 852, 240);
+    SSFrame3 = frame(QStringLiteral("SSFrame3"), 2280, 1680, 1092, 492);
+    SSPanel52 = panel(SSFrame3, QStringLiteral("SSPanel52"), colors::Yellow);
+    SSPanel52->place(120, 185, 852, 240);
+
+    auto bar = [this](const QString& name, int top, int min, int max, int value) {
+        auto* b = named(new QScrollBar(Qt::Vertical, this), name);
+        placeWidget(b, layout::BarLeft, top, 252, 400);
+        b->setRange(min, max);
+        b->setSingleStep(1);
+        b->setPageStep(1);
+        b->setValue(value);
+        return b;
+    };
+    VScroll1 = bar(QStringLiteral("VScroll1"), 1200, 100, 9999, 100);
+    VScroll2 = bar(QStringLiteral("VScroll2"), 1780, 0, 13, 1);
+
+    struct Command {
+        int n, left, top, width, height;
+        const char16_t* caption;
+    };
+    static constexpr Command commands[] = {
+        {1, 2400, 2400, 600, 300, u"設定"}, {2, 2400, 2880, 600, 300, u"終了"},
+        {3, 3120, 2400, 600, 300, u"印刷"}, {4, 3120, 2880, 600, 300, u""},
+        {5, 3240, 240, 504, 264, u"ミニ"},  {6, 3240, 600, 504, 264, u"年間"}};
+    for (const Command& c : commands) {
+        auto* b = named(new platform::SSCommand(QString::fromUtf16(c.caption), this),
+                        QStringLiteral("SSCommand%1").arg(c.n));
+        b->place(c.left, c.top, c.width, c.height);
+        SSCommand[c.n] = b;
+    }
+    SSCommand[4]->hide();
+
+    struct Check {
+        int n, left, top;
+        const char16_t* caption;
+    };
+    static constexpr Check checks[] = {
+        {3, 240, 3360, u"停止"},  {5, 960, 3360, u"前面"},  {1, 1680, 3360, u"表示"},
+        {9, 3120, 3360, u"比率"}, {4, 240, 3720, u"日記"},  {6, 960, 3720, u"予定"},
+        {2, 1680, 3720, u"ｻｲｽﾞ"}, {10, 3120, 3720, u"ﾏｽｸ"}, {7, 2400, 3360, u"最大"},
+        {8, 2400, 3720, u"メモ"}, {11, 240, 3000, u"月間"}, {12, 960, 3000, u"隠蔽"},
+        {13, 1680, 3000, u"閲覧"}};
+    for (const Check& c : checks) {
+        auto* box = named(new platform::SSCheck(QString::fromUtf16(c.caption), this),
+                          QStringLiteral("SSCheck%1").arg(c.n));
+        box->place(c.left, c.top, layout::CheckWidth, layout::CheckHeight);
+        SSCheck[c.n] = box;
+    }
+    SSCheck[14] =
+        named(new platform::SSCheck(QStringLiteral("年月日"), this), QStringLiteral("SSCheck14"));
+    SSCheck[14]->place(6000, 0, 860, layout::CheckHeight);
+
+    buildSideGrid();
+    buildOverlayGrid();
+}
+
+void Form1::buildSideGrid() {
+    static constexpr const char16_t* headers[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+    for (int i = 1; i <= 7; ++i) {
+        auto* p = named(new SSPanel(QString::fromUtf16(headers[i - 1]), this),
+                        QStringLiteral("SSPanel%1").arg(42 + i));
+        p->place(layout::ColumnLefts[i - 1], layout::HeaderTop, layout::CellSize, layout::CellSize);
+        p->setBackColor(colors::Grey);
+        p->setForeColor(i == 1 ? colors::Red : i == 7 ? colors::Blue : colors::Black);
+        WeekdayPanel[i] = p;
+    }
+    for (int cell = 1; cell <= 42; ++cell) {
+        auto* p = named(new SSPanel(QString(), this), arrayName(QStringLiteral("SSPanel1"), cell));
+        p->place(layout::cellLeft(cell), layout::cellTop(cell), layout::CellSize, layout::CellSize);
+        p->setBackColor(colors::Grey);
+        p->setForeColor(colors::Black);
+        SSPanel1[cell] = p;
+    }
+}
+
+void Form1::buildOverlayGrid() {
+    const QFont cellFont = vbFont(faces::Mincho, 10.2, true);
+    for (int cell = 1; cell <= 42; ++cell) {
+        Label1[cell] =
+            overlayLabel(this, arrayName(QStringLiteral("Label1"), cell), cellFont, colors::Navy);
+        placeWidget(Label1[cell], layout::cellLeft(cell), layout::cellTop(cell), layout::CellSize,
+                    layout::CellSize);
+    }
+    static constexpr const char16_t* headers[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
+    for (int i = 1; i <= 7; ++i) {
+        const VbColor fore = i == 1 ? colors::Red : i == 7 ? colors::Cyan : colors::Navy;
+        Label2[i] = overlayLabel(this, arrayName(QStringLiteral("Label2"), i), cellFont, fore);
+        Label2[i]->setText(QString::fromUtf16(headers[i - 1]));
+        placeWidget(Label2[i], layout::ColumnLefts[i - 1], layout::HeaderTop, layout::CellSize,
+                    layout::CellSize);
+    }
+    Label3 = overlayLabel(this, QStringLiteral("Label3"), vbFont(faces::Mincho, 10.8, true, true),
+                          colors::Yellow);
+    placeWidget(Label3, 260, 560, 1452, 372);
+}
+
+} // namespace mainwin

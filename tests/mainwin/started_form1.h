@@ -1,0 +1,63 @@
+#pragma once
+
+#include "mainwin/form1.h"
+#include "tests/support/harness.h"
+
+#include "platform/textfile.h"
+
+#include <QImage>
+
+namespace testing {
+
+// The main window started on a given day, with an optional settings file; counts the
+// paintings of its side grid.
+struct Started {
+    Harness h;
+    int paintings = 0;
+    mainwin::Form1* form = nullptr;
+
+    explicit Started(QDate today, const QStringList& settings = {}) {
+        h.clock.set(QDateTime(today, QTime(10, 0)));
+        if (!settings.isEmpty()) {
+            platform::writeLines(h.path(QStringLiteral("VELDOR.DEF")), settings);
+        }
+        h.windows->define<mainwin::Form1>([this] {
+            auto* f = new mainwin::Form1(h.state, h.services, *h.windows);
+            QObject::connect(f, &mainwin::Form1::SideGridPainted, [this] { ++paintings; });
+            return f;
+        });
+        form = h.windows->load<mainwin::Form1>();
+    }
+    platform::SSPanel* cellOfDay(int day) const {
+        return form->SSPanel1[day + h.state.FirstWeekday - 1];
+    }
+};
+
+// A settings file of 36 lines: mode 1, no paths, every box unchecked, but for the given
+// lines (1-based).
+inline QStringList settingsWith(std::initializer_list<std::pair<int, QString>> lines) {
+    QStringList file(36, QStringLiteral("N"));
+    file[0] = QStringLiteral("1");
+    for (int i = 1; i <= 21; ++i) {
+        file[i] = QString();
+    }
+    for (const auto& [line, value] : lines) {
+        file[line - 1] = value;
+    }
+    return file;
+}
+inline QStringList settingsWith(int line, const QString& value) {
+    return settingsWith({{line, value}});
+}
+
+// A plain picture of the given size in pixels, written as a file of the given name.
+inline QString writePicture(const Harness& h, const QString& name, QSize size,
+                            QColor color = Qt::darkCyan) {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    const QString path = h.path(name);
+    image.save(path);
+    return path;
+}
+
+} // namespace testing

@@ -1,0 +1,158 @@
+#include "mainwin/form1.h"
+#include "tests/mainwin/started_form1.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+using mainwin::Form1;
+using testing::settingsWith;
+using testing::Started;
+namespace colors = platform::colors;
+
+class TestForm1 : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpCaptions() {
+        Started s(QDate(2026, 12, 11));
+        QCOMPARE(s.form->windowTitle(), QStringLiteral("VELDOR Ver.3.6"));
+        QCOMPARE(s.form->SSPanel50->caption(), QStringLiteral("2026年12月11日(金)"));
+        QCOMPARE(s.form->SSPanel51->caption(), QStringLiteral("2026年"));
+        QCOMPARE(s.form->SSPanel52->caption(), QStringLiteral("12月"));
+        QCOMPARE(s.h.state.ViewYear, qint16(2026));
+        QCOMPARE(s.h.state.ViewMonth, qint16(12));
+        QCOMPARE(s.h.state.FirstWeekday, qint16(3));
+        QCOMPARE(s.h.state.DaysInMonth, qint16(31));
+        QCOMPARE(s.h.state.WeekdayNames[1], QStringLiteral("日"));
+        QCOMPARE(s.h.state.MaxFormHeight, 15300);
+        QCOMPARE(s.h.state.ScreenClass, qint16(1));
+        QVERIFY(s.form->findChild<platform::SSCheck*>(QStringLiteral("SSCheck13")));
+        QVERIFY(s.form->findChild<platform::SSPanel*>(QStringLiteral("SSPanel1(42)")));
+    }
+
+    void startUpPaintsOnceInJanuaryTwiceOtherwise() {
+        QCOMPARE(Started(QDate(2027, 1, 1)).paintings, 1);
+        QCOMPARE(Started(QDate(2026, 12, 11)).paintings, 2);
+    }
+
+    void sideGridOfDecember2026() {
+        Started s(QDate(2026, 12, 11));
+        QCOMPARE(s.cellOfDay(1), s.form->SSPanel1[3]);
+        QCOMPARE(s.form->SSPanel1[2]->caption(), QString());
+        QVERIFY(!s.form->SSPanel1[2]->isEnabled());
+        QVERIFY(!s.form->SSPanel1[34]->isEnabled());
+        QVERIFY(s.form->SSPanel1[33]->isEnabled());
+        QCOMPARE(s.cellOfDay(31)->caption(), QStringLiteral("31"));
+        QCOMPARE(s.cellOfDay(11)->backColor(), colors::White);
+        QCOMPARE(s.cellOfDay(12)->backColor(), colors::Grey);
+        QCOMPARE(s.cellOfDay(5)->foreColor(), colors::Blue); // Saturday
+        QCOMPARE(s.cellOfDay(6)->foreColor(), colors::Red);  // Sunday
+        QCOMPARE(s.cellOfDay(23)->foreColor(), colors::Red); // holiday
+        QCOMPARE(s.cellOfDay(22)->foreColor(), colors::Black);
+        QCOMPARE(s.cellOfDay(23)->accessibleName(), QStringLiteral("12月23日 水曜日 天皇誕生日"));
+        QCOMPARE(s.cellOfDay(24)->accessibleName(), QStringLiteral("12月24日 木曜日"));
+    }
+
+    void monthWrapsWithinTheYear() {
+        Started s(QDate(2026, 12, 11));
+        s.form->VScroll2->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(s.h.state.ViewMonth, qint16(1));
+        QCOMPARE(s.form->VScroll2->value(), 1);
+        QCOMPARE(s.form->SSPanel52->caption(), QStringLiteral("1月"));
+        QCOMPARE(s.form->SSPanel51->caption(), QStringLiteral("2026年"));
+        // January 2026: the 12th, its second Monday, is red; today is not in this month.
+        QCOMPARE(s.cellOfDay(12)->foreColor(), colors::Red);
+        QCOMPARE(s.cellOfDay(11)->backColor(), colors::Grey);
+        s.form->VScroll2->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(s.h.state.ViewMonth, qint16(12));
+        QCOMPARE(s.form->SSPanel52->caption(), QStringLiteral("12月"));
+        QCOMPARE(s.h.state.ViewYear, qint16(2026));
+        QCOMPARE(s.cellOfDay(11)->backColor(), colors::White);
+    }
+
+    void yearBarStopsAtItsBounds() {
+        Started s(QDate(2026, 12, 11));
+        s.form->VScroll1->setValue(9999);
+        s.form->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+        QCOMPARE(s.h.state.ViewYear, qint16(9999));
+        QCOMPARE(s.form->SSPanel51->caption(), QStringLiteral("9999年"));
+        s.form->VScroll1->setValue(100);
+        s.form->VScroll1->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCOMPARE(s.h.state.ViewYear, qint16(100));
+        QCOMPARE(int(s.h.state.FirstWeekday), QDate(100, 12, 1).dayOfWeek() % 7 + 1);
+    }
+
+    void frozenGridKeepsTheOldMonth() {
+        Started s(QDate(2026, 12, 11));
+        s.form->SSCheck[3]->setValue(true);
+        s.form->VScroll2->setValue(11);
+        QCOMPARE(s.form->SSPanel52->caption(), QStringLiteral("11月"));
+        QCOMPARE(s.form->SSPanel1[3]->caption(), QStringLiteral("1")); // still December's
+        QCOMPARE(s.paintings, 2);
+        s.form->SSCheck[3]->setValue(false);
+        QCOMPARE(s.paintings, 3);
+        QCOMPARE(s.form->SSPanel1[1]->caption(), QStringLiteral("1")); // 1 November, a Sunday
+    }
+
+    void shiftArrowsMoveThePicture() {
+        Started s(QDate(2026, 12, 11));
+        const QRect before = s.form->Image1->geometryTwips();
+        QTest::keyClick(s.form->SSCheck[1], Qt::Key_Up, Qt::ShiftModifier | Qt::ControlModifier);
+        QCOMPARE(s.form->Image1->geometryTwips(), before);
+        for (int i = 0; i < 3; ++i) {
+            QTest::keyClick(s.form->VScroll1, Qt::Key_Up, Qt::ShiftModifier);
+        }
+        QCOMPARE(s.form->Image1->geometryTwips().top(), before.top() - 300); // leaves the window
+        QTest::keyClick(s.form, Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(s.form->Image1->geometryTwips().left(), before.left() + 100);
+        QCOMPARE(s.h.state.ViewYear, qint16(2026)); // the bar did not see the keys
+    }
+
+    void altAndCtrlArmBrowsing() {
+        Started s(QDate(2026, 12, 11));
+        QTest::keyClick(s.form, Qt::Key_Alt);
+        QCOMPARE(s.form->BrowseStop, qint16(1));
+        QTest::keyClick(s.form->SSCheck[1], Qt::Key_Control);
+        QCOMPARE(s.form->BrowseStop, qint16(-1));
+    }
+
+    void cancelledPrintPrintsNothing() {
+        Started s(QDate(2026, 12, 11));
+        s.h.dialogs.answers.enqueue(platform::Answer::Cancel);
+        s.form->SSCommand[3]->click();
+        QCOMPARE(s.h.dialogs.asked.size(), 1);
+        QCOMPARE(s.h.dialogs.asked[0].text, QStringLiteral("　　印刷しますか？"));
+        QCOMPARE(s.h.dialogs.asked[0].title, QStringLiteral("印刷"));
+        QCOMPARE(s.h.dialogs.asked[0].buttons, platform::Buttons::OkCancel);
+        QVERIFY(s.h.printer.documents.isEmpty());
+    }
+
+    void printHidesTheCommandsOnThePage() {
+        Started s(QDate(2026, 12, 11));
+        s.h.dialogs.answers.enqueue(platform::Answer::Ok);
+        s.form->SSCommand[3]->click();
+        QCOMPARE(s.h.printer.documents.size(), 1);
+        QCOMPARE(s.h.printer.documents[0].pages.size(), 1);
+        QCOMPARE(s.h.printer.documents[0].pages[0].size(), s.form->size());
+        QVERIFY(!s.form->SSCheck[1]->isHidden());
+        QVERIFY(!s.form->SSCommand[3]->isHidden());
+        QVERIFY(s.form->SSCommand[4]->isHidden());
+    }
+
+    void settingsRestoreTheBoxes() {
+        Started s(QDate(2026, 12, 11), settingsWith(26, QStringLiteral("Y")));
+        QVERIFY(s.form->SSCheck[5]->value());
+        QVERIFY(!s.form->SSCheck[1]->value());
+        QCOMPARE(s.h.screen.onTopRequests, 1);
+        QVERIFY(s.h.screen.lastOnTop);
+    }
+
+    void endCommandAsksToEndTheProgram() {
+        Started s(QDate(2026, 12, 11));
+        QSignalSpy ended(s.form, &Form1::EndProgram);
+        s.form->SSCommand[2]->click();
+        QCOMPARE(ended.size(), 1);
+    }
+};
+
+QTEST_MAIN(TestForm1)
+#include "test_form1.moc"

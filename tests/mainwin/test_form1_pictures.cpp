@@ -1,0 +1,134 @@
+#include "tests/mainwin/started_form1.h"
+
+#include "platform/twips.h"
+
+#include <QTest>
+
+using testing::settingsWith;
+using testing::Started;
+using testing::writePicture;
+
+namespace {
+
+// Mode 1 with "表示" checked and pictures in December and January; extra settings lines.
+QStringList monthlyPictures(const testing::Harness& h,
+                            std::initializer_list<std::pair<int, QString>> more = {}) {
+    QStringList file = settingsWith(23, QStringLiteral("Y"));
+    file[1] = writePicture(h, QStringLiteral("jan.bmp"), {40, 30});
+    file[12] = writePicture(h, QStringLiteral("dec.jpg"), {30, 60});
+    for (const auto& [line, value] : more) {
+        file[line - 1] = value;
+    }
+    return file;
+}
+
+} // namespace
+
+class TestForm1Pictures : public QObject {
+    Q_OBJECT
+private slots:
+    void monthlyPictureFollowsTheShownMonth() {
+        testing::Harness files;
+        Started s(QDate(2026, 12, 11), monthlyPictures(files));
+        QCOMPARE(s.h.state.CurrentSlot, qint16(12));
+        QCOMPARE(s.h.state.CurrentPicturePath, files.path(QStringLiteral("dec.jpg")));
+        QCOMPARE(s.form->Image1->pictureSizeTwips(), QSize(450, 900));
+        s.form->VScroll2->setValue(13);
+        QCOMPARE(s.h.state.CurrentSlot, qint16(1));
+        QCOMPARE(s.form->Image1->pictureSizeTwips(), QSize(600, 450));
+        s.form->VScroll1->setValue(2030); // a year change keeps the picture
+        QCOMPARE(s.h.state.CurrentSlot, qint16(1));
+    }
+
+    void missingPictureKeepsThePreviousOne() {
+        testing::Harness files;
+        QStringList settings = monthlyPictures(files);
+        settings[11] = files.path(QStringLiteral("missing.bmp")); // November
+        Started s(QDate(2026, 12, 11), settings);
+        s.form->VScroll2->setValue(11);
+        QCOMPARE(s.h.state.CurrentSlot, qint16(11));
+        QCOMPARE(s.h.state.CurrentPicturePath, files.path(QStringLiteral("dec.jpg")));
+        QCOMPARE(s.form->Image1->pictureSizeTwips(), QSize(450, 900));
+    }
+
+    void ratioFitsInsideTheDesignBox() {
+        testing::Harness files;
+        Started s(QDate(2026, 12, 11), monthlyPictures(files, {{27, QStringLiteral("Y")}}));
+        QCOMPARE(s.form->Image1->geometryTwips().size(), QSize(1866, 3732));
+        s.form->VScroll2->setValue(1); // wider than high: the full width
+        QCOMPARE(s.form->Image1->geometryTwips().width(), 2532);
+        s.form->SSCheck[9]->setValue(false);
+        QCOMPARE(s.form->Image1->geometryTwips().size(), QSize(2532, 3732));
+    }
+
+    void ownSizeFitsTheWindowAroundThePicture() {
+        testing::Harness files;
+        QStringList settings = monthlyPictures(files);
+        settings[12] = writePicture(files, QStringLiteral("big.bmp"), {300, 200});
+        Started s(QDate(2026, 12, 11), settings);
+        s.form->SSCheck[2]->setValue(true);
+        QCOMPARE(s.form->Image1->geometryTwips(), QRect(4080, 240, 4500, 3000));
+        QCOMPARE(s.form->width(), platform::toPixels(4080 + 4500 + 200));
+        QCOMPARE(s.form->clientHeightTwips(), s.h.state.BaseFormHeight); // never below the design
+        s.form->SSCheck[2]->setValue(false);
+        QCOMPARE(s.form->Image1->geometryTwips(), QRect(4080, 240, 2532, 3732));
+        QCOMPARE(s.form->width(), platform::toPixels(6804));
+    }
+
+    void windowFittingStopsAtTheScreenLimits() {
+        testing::Harness files;
+        QStringList settings = monthlyPictures(files);
+        settings[12] = writePicture(files, QStringLiteral("huge.bmp"), {1400, 1100});
+        Started s(QDate(2026, 12, 11), settings);
+        s.form->SSCheck[2]->setValue(true);
+        QCOMPARE(s.form->leftTwips() + s.form->outerWidthTwips(), s.h.state.MaxFormWidth);
+        QCOMPARE(s.form->topTwips() + s.form->outerHeightTwips(), s.h.state.MaxFormHeight);
+    }
+
+    void seasonAndFixedModes_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("slot");
+        QTest::newRow("winter in December") << "2" << 12 << 16;
+        QTest::newRow("spring in March") << "2" << 3 << 13;
+        QTest::newRow("fixed") << "4" << 7 << 21;
+    }
+    void seasonAndFixedModes() {
+        QFETCH(QString, mode);
+        QFETCH(int, month);
+        Started s(QDate(2026, 12, 11), settingsWith({{1, mode}, {23, QStringLiteral("Y")}}));
+        s.form->VScroll2->setValue(month);
+        QTEST(int(s.h.state.CurrentSlot), "slot");
+    }
+
+    void showBoxReloadsOnlyADueSlot() {
+        testing::Harness files;
+        Started s(QDate(2026, 12, 11), monthlyPictures(files));
+        s.form->SSCheck[1]->setValue(false);
+        s.form->VScroll2->setValue(1); // unchecked: the picture on screen stays
+        QCOMPARE(s.form->Image1->pictureSizeTwips(), QSize(450, 900));
+        QCOMPARE(s.h.state.CurrentPicturePath, QString());
+        s.form->SSCheck[1]->setValue(true);
+        QCOMPARE(s.form->Image1->pictureSizeTwips(), QSize(600, 450));
+        // Toggled within the month nothing is loaded again, even a changed file.
+        writePicture(files, QStringLiteral("jan.bmp"), {10, 10});
+        s.form->SSCheck[1]->setValue(false);
+        s.form->SSCheck[1]->setValue(true);
+        QCOMPARE(s.form->Image1->pictureSizeTwips(), QSize(600, 450));
+        QCOMPARE(s.h.state.CurrentPicturePath, files.path(QStringLiteral("jan.bmp")));
+    }
+
+    void maskBlanksEveryLoad() {
+        testing::Harness files;
+        Started s(QDate(2026, 12, 11), monthlyPictures(files));
+        s.form->SSCheck[10]->setValue(true);
+        QVERIFY(!s.form->Image1->hasPicture());
+        s.form->VScroll2->setValue(1);
+        QVERIFY(!s.form->Image1->hasPicture());
+        s.form->SSCheck[10]->setValue(false);
+        QCOMPARE(s.form->Image1->pictureSizeTwips(), QSize(600, 450));
+    }
+};
+
+QTEST_MAIN(TestForm1Pictures)
+#include "test_form1_pictures.moc"
