@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "platform/window_registry.h"
+#include "views/form3.h"
 
 #include <QApplication>
 
@@ -39,10 +40,13 @@ void Form1::connectControls() {
     connect(SSCheck[1], &platform::SSCheck::Click, this, &Form1::showBoxClicked);
     connect(SSCheck[2], &platform::SSCheck::Click, this, &Form1::sizeBoxClicked);
     connect(SSCheck[3], &platform::SSCheck::Click, this, &Form1::freezeBoxClicked);
+    connect(SSCheck[4], &platform::SSCheck::Click, this, &Form1::diaryBoxClicked);
     connect(SSCheck[5], &platform::SSCheck::Click, this, &Form1::stayOnTopClicked);
+    connect(SSCheck[6], &platform::SSCheck::Click, this, &Form1::marksBoxClicked);
     connect(SSCheck[7], &platform::SSCheck::Click, this, &Form1::largestBoxClicked);
     connect(SSCheck[9], &platform::SSCheck::Click, this, &Form1::ratioBoxClicked);
     connect(SSCheck[10], &platform::SSCheck::Click, this, &Form1::maskBoxClicked);
+    connect(SSCheck[11], &platform::SSCheck::Click, this, &Form1::scheduleBoxClicked);
     connect(SSCheck[12], &platform::SSCheck::Click, this, &Form1::hideBoxClicked);
     connect(SSCheck[13], &platform::SSCheck::Click, this, &Form1::browseBoxClicked);
     connect(SSCheck[13], &platform::SSCheck::MouseDown, this, &Form1::browseBoxPressed);
@@ -128,10 +132,12 @@ void Form1::setTodayCaptions() {
 }
 
 void Form1::yearChanged(int value) {
+    windows_.unload<views::Form3>();
     state_.ViewYear = qint16(value);
     SSPanel51->setCaption(QStringLiteral("%1年").arg(value));
     state_.FirstWeekday = core::firstWeekdayOf(state_.ViewYear, state_.ViewMonth);
     PaintSideGrid();
+    refillSchedule();
     if (SSCheck[7]->value()) {
         PaintOverlayGrid();
         setOverlayTitle();
@@ -139,6 +145,7 @@ void Form1::yearChanged(int value) {
 }
 
 void Form1::monthChanged(int value) {
+    windows_.unload<views::Form3>();
     // The bar runs 0..13 so that stepping past either end wraps within the same year;
     // setting it again is itself a month change.
     if (value >= 13) {
@@ -161,6 +168,7 @@ void Form1::monthChanged(int value) {
             FitWindowToPicture();
         }
     }
+    refillSchedule();
     if (SSCheck[7]->value() && SSCheck[14]->value()) {
         PaintOverlayGrid();
         setOverlayTitle();
@@ -178,12 +186,14 @@ void Form1::keepPointerOnMonthBar() {
     services_.screen.setCursorPos(VScroll2->mapToGlobal(VScroll2->rect().center()));
 }
 
-void Form1::dayClicked(int index) {
-    state_.SelectedCell = qint16(index);
-}
-
 void Form1::stayOnTopClicked() {
     services_.screen.setOnTop(*this, SSCheck[5]->value());
+}
+
+void Form1::resizeEvent(QResizeEvent* e) {
+    platform::Form::resizeEvent(e);
+    // Windows that belong to the window's present size close with any change of it.
+    windows_.unload<views::Form3>();
 }
 
 void Form1::freezeBoxClicked() {

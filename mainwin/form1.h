@@ -3,6 +3,7 @@
 #include "mainwin/image_box.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "views/picture_host.h"
 
 #include <QLabel>
 #include <QScrollBar>
@@ -22,7 +23,7 @@ namespace mainwin {
 
 // The main window: today's date, the shown year and month with their scroll bars, the side
 // month grid, the commands and check boxes, and the picture with the month over it.
-class Form1 : public platform::Form {
+class Form1 : public platform::Form, public views::PictureHost {
     Q_OBJECT
 public:
     Form1(core::Veldor1& state, platform::Services& services, platform::WindowRegistry& windows);
@@ -35,10 +36,11 @@ public:
     void PaintDiaryMarks(int mode);
 
     // The picture.
-    void ShowModePicture();
+    void ShowModePicture() override;
     void FitPictureRatio();
-    void FitWindowToPicture();
-    void PickDailyPicture();
+    void FitWindowToPicture() override;
+    void PickDailyPicture() override;
+    std::array<bool, 13> settingsChecks() const override;
 
     // The month over the picture.
     void PlaceOverlayGrid();
@@ -75,6 +77,7 @@ signals:
 protected:
     void Load() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // The daily list read for browsing, and the count of closed files it was opened at.
@@ -95,6 +98,11 @@ private:
     void monthChanged(int value);
     void keepPointerOnMonthBar();
     void dayClicked(int index);
+    void diarySaved();
+    void diaryBoxClicked();
+    void marksBoxClicked();
+    void scheduleBoxClicked();
+    void refillSchedule();
     void printWindow();
     void printOverlayLayout();
     QImage printedPage(const QList<QWidget*>& hidden);

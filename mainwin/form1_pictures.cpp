@@ -1,5 +1,6 @@
 #include "mainwin/form1.h"
 
+#include "core/settings_file.h"
 #include "core/veldor1.h"
 #include "pictures/daily_pick.h"
 #include "pictures/slot.h"
@@ -64,6 +65,14 @@ void Form1::PickDailyPicture() {
     }
     state_.CurrentPicturePath = pick.picture;
     fitRatioWhenFree();
+}
+
+std::array<bool, 13> Form1::settingsChecks() const {
+    std::array<bool, 13> checks{};
+    for (std::size_t i = 0; i < checks.size(); ++i) {
+        checks[i] = SSCheck[core::SettingsCheckOrder[i]]->value();
+    }
+    return checks;
 }
 
 void Form1::fitRatioWhenFree() {

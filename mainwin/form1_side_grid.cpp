@@ -2,6 +2,7 @@
 #include "mainwin/side_grid.h"
 
 #include "core/calendar.h"
+#include "core/diary_file.h"
 #include "core/month_colouring.h"
 #include "core/veldor1.h"
 
@@ -29,6 +30,7 @@ void Form1::PaintSideGrid() {
     }
     EnableDayCells();
     if (SSCheck[6]->value()) {
+        core::LoadMonthDiary(state_);
         PaintDiaryMarks(1);
     } else {
         state_.DiaryMarks.fill(-1);
@@ -42,6 +44,9 @@ void Form1::EnableDayCells() {
     const int last = first + state_.DaysInMonth - 1;
     for (int cell = 1; cell <= core::GridCells; ++cell) {
         SSPanel1[cell]->setEnabled(cell >= first && cell <= last);
+    }
+    if (SSCheck[4]->value()) {
+        core::LoadMonthDiary(state_);
     }
 }
 

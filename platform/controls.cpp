@@ -1,5 +1,8 @@
 #include "platform/controls.h"
 
+#include <QProxyStyle>
+#include <QStyleFactory>
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
@@ -27,7 +30,39 @@ SSCommand::SSCommand(const QString& caption, QWidget* parent) : VbControl(captio
     connect(this, &QPushButton::clicked, this, &SSCommand::Click);
 }
 
+namespace {
+
+// The 3D check and option boxes have a small indicator close to the caption, so that two
+// Japanese characters fit in their narrow design width.
+class CompactIndicatorStyle : public QProxyStyle {
+public:
+    CompactIndicatorStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            return 11;
+        case PM_CheckBoxLabelSpacing:
+        case PM_RadioButtonLabelSpacing:
+            return 2;
+        default:
+            return QProxyStyle::pixelMetric(metric, option, widget);
+        }
+    }
+};
+
+QStyle* compactIndicatorStyle() {
+    static CompactIndicatorStyle* style = new CompactIndicatorStyle;
+    return style;
+}
+
+} // namespace
+
 SSCheck::SSCheck(const QString& caption, QWidget* parent) : VbControl(caption, parent) {
+    setStyle(compactIndicatorStyle());
     applyColors();
     // toggled covers both the user's clicks and setValue, and only real changes.
     connect(this, &QCheckBox::toggled, this, &SSCheck::Click);
@@ -42,6 +77,7 @@ void SSCheck::mousePressEvent(QMouseEvent* e) {
 }
 
 SSOption::SSOption(const QString& caption, QWidget* parent) : VbControl(caption, parent) {
+    setStyle(compactIndicatorStyle());
     applyColors();
     connect(this, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

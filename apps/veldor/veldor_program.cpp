@@ -2,6 +2,8 @@
 
 #include "mainwin/form1.h"
 #include "platform/fonts.h"
+#include "views/form3.h"
+#include "views/form7.h"
 
 #include <QApplication>
 
@@ -15,6 +17,8 @@ VeldorProgram::VeldorProgram() {
         });
         return form;
     });
+    windows_.define<views::Form3>([this] { return new views::Form3(state_, services_, windows_); });
+    windows_.define<views::Form7>([this] { return new views::Form7(state_); });
 }
 
 mainwin::Form1* VeldorProgram::start() {

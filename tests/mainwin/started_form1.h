@@ -4,6 +4,8 @@
 #include "tests/support/harness.h"
 
 #include "platform/textfile.h"
+#include "views/form3.h"
+#include "views/form7.h"
 
 #include <QImage>
 
@@ -26,6 +28,9 @@ struct Started {
             QObject::connect(f, &mainwin::Form1::SideGridPainted, [this] { ++paintings; });
             return f;
         });
+        h.windows->define<views::Form3>(
+            [this] { return new views::Form3(h.state, h.services, *h.windows); });
+        h.windows->define<views::Form7>([this] { return new views::Form7(h.state); });
         form = h.windows->load<mainwin::Form1>();
     }
     platform::SSPanel* cellOfDay(int day) const {

@@ -1,10 +1,11 @@
-#include "mainwin/form1.h"
 #include "platform/fonts.h"
-#include "tests/support/harness.h"
+#include "tests/mainwin/started_form1.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QTextStream>
+
+void renderViews(const QString& outDir);
 
 namespace {
 
@@ -20,11 +21,36 @@ void save(QWidget& window, const QString& name) {
 
 // The main window started on a given day.
 void mainWindow(QDate today, const QString& name) {
-    testing::Harness h;
-    h.clock.set(QDateTime(today, QTime(10, 0)));
-    h.windows->define<mainwin::Form1>(
-        [&] { return new mainwin::Form1(h.state, h.services, *h.windows); });
-    save(*h.windows->load<mainwin::Form1>(), name);
+    testing::Started s(today);
+    save(*s.form, name);
+}
+
+// A landscape picture with a soft gradient, like a photograph of a sky.
+QString landscape(const testing::Harness& h) {
+    QImage image(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            image.setPixelColor(x, y, QColor(90 + y / 5, 150 + y / 6, 230 - x / 8));
+        }
+    }
+    const QString path = h.path(QStringLiteral("sky.jpg"));
+    image.save(path);
+    return path;
+}
+
+// The month written over the picture ("最大"), and with everything hidden ("隠蔽").
+void overlayLayouts() {
+    testing::Harness files;
+    QStringList settings = testing::settingsWith(
+        {{1, QStringLiteral("4")}, {23, QStringLiteral("Y")}, {35, QStringLiteral("Y")}});
+    settings[21] = landscape(files);
+    testing::Started s(QDate(2026, 12, 11), settings);
+    s.form->show();
+    s.form->SSCheck[7]->setValue(false);
+    s.form->SSCheck[7]->setValue(true);
+    save(*s.form, QStringLiteral("form1_overlay"));
+    s.form->SSCheck[12]->setValue(true);
+    save(*s.form, QStringLiteral("form1_overlay_hidden"));
 }
 
 } // namespace
@@ -37,5 +63,7 @@ int main(int argc, char* argv[]) {
     mainWindow(QDate(2026, 12, 11), QStringLiteral("form1_2026_12"));
     mainWindow(QDate(2026, 1, 15), QStringLiteral("form1_2026_01"));
     mainWindow(QDate(2026, 5, 6), QStringLiteral("form1_2026_05"));
+    overlayLayouts();
+    renderViews(outDir);
     return 0;
 }
