@@ -71,6 +71,7 @@ struct MemoProgram {
     bool roundsLeft;  // the present left is rounded to whole twips (the top always is)
     bool roundsSteps; // the wander steps are rounded to whole twips
     OnTopOrder onTopOrder;
+    bool popupClicks; // a click on the pop-up steps, a double-click opens the editor
 
     QStringView popupCaption;
     QSize popupClient; // twips
@@ -81,6 +82,7 @@ struct MemoProgram {
     bool comboAlwaysOpen;
     QStringView sortCaption;
     bool blueOptionCaptions;
+    bool editorChecksAtDesign; // the cycling and "前面" boxes are checked before the load step
     MemoEditorNames editorNames;
 };
 
@@ -99,6 +101,7 @@ inline constexpr MemoProgram VeldorMemo{
     true,
     true,
     OnTopOrder::PopupOverEditor,
+    true,
     u"メモ",
     {3828, 1068},
     {240, 120, 3252, 396},
@@ -107,6 +110,7 @@ inline constexpr MemoProgram VeldorMemo{
     {480, 240, 3372, 0},
     false,
     u"ソート",
+    false,
     false,
     {"Check1", "Check6", "Check2", "Check3", "Check4", "Check5", "Command1", "Command2", "Command3",
      "Command4", "Command5", "Command6", "Command7"},
@@ -127,6 +131,7 @@ inline constexpr MemoProgram TabslipMemo{
     false,
     false,
     OnTopOrder::BothOnTop,
+    false,
     u"TabSlipです",
     {3672, 936},
     {240, 240, 3252, 396},
@@ -135,6 +140,7 @@ inline constexpr MemoProgram TabslipMemo{
     {240, 240, 3732, 2484},
     true,
     u"ｿｰﾄ",
+    true,
     true,
     {"Check3", "Check1", "Check2", "Check4", "Check5", "Check6", "Command1", "Command2", "Command5",
      "Command3", "Command6", "Command7", "Command4"},

@@ -1,0 +1,208 @@
+#include "memo/memo_editor.h"
+
+#include "memo/display_size.h"
+#include "memo/memo_file.h"
+#include "memo/memo_location.h"
+#include "memo/memo_seconds.h"
+#include "memo/memo_sort.h"
+#include "memo/memo_window.h"
+
+#include "platform/dialogs.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+
+namespace memo {
+
+MemoEditor::MemoEditor(const MemoProgram& program, MemoState& state, platform::Services& services,
+                       platform::WindowRegistry& windows)
+    : program_(program), state_(state), services_(services), windows_(windows),
+      popupPlace_(program.defaultLeft, program.defaultTop) {
+    buildControls();
+    connectHandlers();
+}
+
+void MemoEditor::connectHandlers() {
+    using platform::SSCheck;
+    using platform::SSCommand;
+    MemoOptions& options = state_.Options;
+    connect(Combo1, &MemoCombo::Click, this, &MemoEditor::comboClick);
+    connect(Text2, &QLineEdit::returnPressed, this,
+            [this] { checkNumber(Text2, NumberBox::Month); });
+    connect(Text3, &QLineEdit::returnPressed, this, [this] { checkNumber(Text3, NumberBox::Day); });
+    connect(Text4, &QLineEdit::returnPressed, this,
+            [this] { checkNumber(Text4, NumberBox::Hour); });
+    connect(cycleOnBox, &SSCheck::Click, this, &MemoEditor::cycleOnClick);
+    connect(wanderBox, &SSCheck::Click, this, &MemoEditor::wanderClick);
+    connect(stayOnTopBox, &SSCheck::Click, this, &MemoEditor::stayOnTopClick);
+    // Both take effect at the memo window's next start.
+    connect(deadlineBox, &SSCheck::Click, this,
+            [this, &options] { options.DeadlineOn = deadlineBox->value() ? 1 : -1; });
+    connect(startAsIconBox, &SSCheck::Click, this,
+            [this, &options] { options.StartAsIcon = startAsIconBox->value() ? 1 : -1; });
+    connect(insertButton, &SSCommand::Click, this,
+            [this] { mirror(InsertMemo(state_.List, state_.MemoSelected, editedMemo())); });
+    connect(addButton, &SSCommand::Click, this,
+            [this] { mirror(AddMemo(state_.List, state_.MemoSelected, editedMemo())); });
+    connect(changeButton, &SSCommand::Click, this,
+            [this] { mirror(ChangeMemo(state_.List, state_.MemoSelected, editedMemo())); });
+    connect(removeButton, &SSCommand::Click, this,
+            [this] { mirror(DeleteMemo(state_.List, state_.MemoSelected)); });
+    connect(sortButton, &SSCommand::Click, this, &MemoEditor::sortClick);
+    connect(saveButton, &SSCommand::Click, this, &MemoEditor::saveClick);
+    connect(closeButton, &SSCommand::Click, this, [this] { windows_.unload<MemoEditor>(); });
+}
+
+// Setting the option boxes runs their handlers wherever the value changes, which re-applies
+// the options to the memo window.
+void MemoEditor::Load() {
+    const MemoOptions& options = state_.Options;
+    if (MemoWindow* window = popup())
+        popupPlace_ = {window->leftTwips(), window->topTwips()};
+    state_.MemoSelected = 1;
+    showSelected();
+    Text5->setText(secondsBoxText(program_, options.CycleTicks));
+    startAsIconBox->setValue(options.StartAsIcon == 1);
+    cycleOnBox->setValue(options.CycleOn != -1);
+    deadlineBox->setValue(options.DeadlineOn == 1);
+    services_.screen.setOnTop(*this, options.StayOnTop == 1);
+    stayOnTopBox->setValue(options.StayOnTop == 1);
+    wanderBox->setValue(options.WanderOn == 1);
+}
+
+void MemoEditor::FillMemoList() {
+    Combo1->clear();
+    for (const QString& text : memoTexts(state_.List))
+        Combo1->addItem(text);
+    if (state_.List.MemoCount > 0)
+        Combo1->setCurrentIndex(0);
+}
+
+MemoWindow* MemoEditor::popup() const {
+    return windows_.find<MemoWindow>();
+}
+
+// The four numbers and the important mark of memo MemoSelected.
+void MemoEditor::showSelected() {
+    const MemoEntry& memo = shownMemo(state_.List, state_.MemoSelected);
+    Text1->setText(numberBoxText(memo.Year));
+    Text2->setText(numberBoxText(memo.Month));
+    Text3->setText(numberBoxText(memo.Day));
+    Text4->setText(numberBoxText(memo.Hour));
+    importantBox->setValue(isImportant(memo));
+}
+
+void MemoEditor::showNoMemo() {
+    Combo1->setText({});
+    for (TextBox* box : {Text1, Text2, Text3, Text4})
+        box->clear();
+    importantBox->setValue(false);
+}
+
+MemoEntry MemoEditor::editedMemo() const {
+    return memo::editedMemo(Combo1->text(), Text1->text(), Text2->text(), Text3->text(),
+                            Text4->text(), importantBox->value());
+}
+
+// The list of texts follows every change of the memo list; the typed text and the number
+// boxes stay as they are.
+void MemoEditor::mirror(const ComboEdit& edit) {
+    switch (edit.kind) {
+    case ComboEdit::Kind::Refused:
+        return;
+    case ComboEdit::Kind::Inserted:
+        Combo1->insertItem(edit.position, edit.text);
+        return;
+    case ComboEdit::Kind::Replaced:
+        Combo1->removeItem(edit.position);
+        Combo1->insertItem(edit.position, edit.text);
+        return;
+    case ComboEdit::Kind::Removed:
+        Combo1->removeItem(edit.position);
+        return;
+    }
+}
+
+void MemoEditor::checkNumber(TextBox* box, NumberBox kind) {
+    if (!numberBoxKeeps(kind, box->text()))
+        box->clear();
+}
+
+void MemoEditor::comboClick() {
+    state_.MemoSelected = selectedMemoFor(state_.List, Combo1->currentIndex());
+    showSelected();
+}
+
+void MemoEditor::sortClick() {
+    SortMemos(state_.List);
+    FillMemoList();
+    state_.MemoSelected = 1;
+    if (state_.List.isEmpty())
+        showNoMemo();
+    else
+        showSelected();
+    Text5->setText(secondsBoxText(program_, state_.Options.CycleTicks));
+}
+
+void MemoEditor::cycleOnClick() {
+    MemoOptions& options = state_.Options;
+    MemoWindow* window = popup();
+    if (cycleOnBox->value()) {
+        if (window)
+            window->counters().CycleCounter = 0;
+        options.CycleOn = 1;
+    } else {
+        options.CycleOn = -1;
+    }
+    if (window)
+        window->raise();
+    if (const std::optional<qint16> ticks = cycleTicksFromSecondsBox(program_, Text5->text()))
+        options.CycleTicks = *ticks;
+    else
+        Text5->setText(secondsBoxText(program_, options.CycleTicks));
+    if (window)
+        window->updateTimer();
+}
+
+void MemoEditor::wanderClick() {
+    state_.Options.WanderOn = wanderBox->value() ? 1 : -1;
+    if (MemoWindow* window = popup()) {
+        window->raise();
+        window->updateTimer();
+    }
+}
+
+void MemoEditor::stayOnTopClick() {
+    const bool onTop = stayOnTopBox->value();
+    platform::Screen& screen = services_.screen;
+    MemoWindow* window = popup();
+    if (program_.onTopOrder == OnTopOrder::BothOnTop) {
+        if (window)
+            screen.setOnTop(*window, onTop);
+        screen.setOnTop(*this, onTop);
+    } else if (onTop) {
+        // The pop-up stays above the editor, so the editor itself gives up its place on top.
+        screen.setOnTop(*this, false);
+        if (window)
+            screen.setOnTop(*window, true);
+    } else {
+        if (window)
+            screen.setOnTop(*window, false);
+        screen.setOnTop(*this, false);
+    }
+    state_.Options.StayOnTop = onTop ? 1 : -1;
+}
+
+// The memo window's present place is saved; with the window closed, its last known place.
+void MemoEditor::saveClick() {
+    if (MemoWindow* window = popup())
+        popupPlace_ = {window->leftTwips(), window->topTwips()};
+    const platform::WriteResult result =
+        SaveMemoFile(program_, memoFilePath(program_), popupPlace_.x(), popupPlace_.y(),
+                     Text5->text(), state_.List, state_.Options);
+    if (!result.ok)
+        services_.dialogs.message(result.error, platform::Buttons::Ok, QStringLiteral("エラー"),
+                                  platform::Icon::Exclamation);
+}
+
+} // namespace memo
