@@ -1,0 +1,17 @@
+#include "apps/tabslip/tabslip_program.h"
+
+#include <QApplication>
+#include <QStringList>
+
+int main(int argc, char* argv[]) {
+    // Finding other windows by title, staying on top and moving the window need X11
+    // (XWayland under Wayland).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
+    QApplication app(argc, argv);
+    TabslipProgram program;
+    if (!program.start(QApplication::arguments().mid(1).join(u' ')))
+        return 0;
+    return QApplication::exec();
+}
