@@ -3,6 +3,7 @@
 #include <QApplication>
 
 int runScheduleLineTests(int argc, char** argv);
+int runForm2Tests(int argc, char** argv);
 int runForm3Tests(int argc, char** argv);
 int runForm7Tests(int argc, char** argv);
 
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     platform::installFontSubstitutions();
     int failures = 0;
     failures += runScheduleLineTests(argc, argv);
+    failures += runForm2Tests(argc, argv);
     failures += runForm3Tests(argc, argv);
     failures += runForm7Tests(argc, argv);
     return failures;

@@ -1,0 +1,494 @@
+#include "views/form2.h"
+
+#include "core/settings_file.h"
+#include "month_world.h"
+#include "platform/cp932.h"
+#include "views/picture_host.h"
+#include "views/search_progress.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QTest>
+#include <QTimer>
+
+using platform::Answer;
+using platform::Buttons;
+using platform::Icon;
+using views::Form2;
+
+namespace {
+
+// The main window as the dialog sees it: every call is recorded.
+struct FakeHost final : views::PictureHost {
+    QStringList calls;
+    std::array<bool, 13> checks{true,  false, true,  false, false, false, false,
+                                false, false, false, false, false, true};
+    std::function<void()> onFit;
+
+    void ShowModePicture() override { calls << QStringLiteral("ShowModePicture"); }
+    void FitWindowToPicture() override {
+        calls << QStringLiteral("FitWindowToPicture");
+        if (onFit)
+            onFit();
+    }
+    void PickDailyPicture() override { calls << QStringLiteral("PickDailyPicture"); }
+    std::array<bool, 13> settingsChecks() const override { return checks; }
+};
+
+bool makePicture(const QString& path, const char* format) {
+    QImage image(16, 8, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return QDir().mkpath(QFileInfo(path).path()) && image.save(path, format);
+}
+
+bool makeFile(const QString& path) {
+    return QDir().mkpath(QFileInfo(path).path()) && testing::putFile(path, "x");
+}
+
+QStringList lines(const QString& path) {
+    return platform::decodeCp932(testing::fileBytes(path)).split(QStringLiteral("\r\n"));
+}
+
+// The dialog opened on its own current folder, which holds a few pictures; drive A is a
+// folder with a picture in its root and one below, drive B one with a single picture.
+struct Dialog {
+    testing::Harness h;
+    FakeHost host;
+    QString driveA = h.path(QStringLiteral("driveA/"));
+    QString driveB = h.path(QStringLiteral("driveB/"));
+
+    explicit Dialog(int mode = 1) {
+        h.state.ImageMode = qint16(mode);
+        h.state.TodayYear = 2026;
+        h.state.TodayMonth = 12;
+        h.state.TodayDay = 11;
+        for (int i = 1; i <= 21; ++i)
+            h.state.ImagePaths[size_t(i)] = QStringLiteral("/pics/slot%1.jpg").arg(i);
+        QVERIFY(makePicture(h.path(QStringLiteral("b.bmp")), "BMP"));
+        QVERIFY(makePicture(h.path(QStringLiteral("a.JPG")), "JPG"));
+        QVERIFY(makeFile(h.path(QStringLiteral("c.gif"))));
+        QVERIFY(makeFile(h.path(QStringLiteral("notes.txt"))));
+        QVERIFY(makeFile(h.path(QStringLiteral(".hidden.jpg"))));
+        QVERIFY(makePicture(driveA + QStringLiteral("root.jpg"), "JPG"));
+        QVERIFY(makePicture(driveA + QStringLiteral("sub/deep.BMP"), "BMP"));
+        QVERIFY(makePicture(driveB + QStringLiteral("only.jpg"), "JPG"));
+        const platform::DriveTable drives(
+            {{'A', driveA, platform::DriveType::Fixed},
+             {'B', driveB, platform::DriveType::Fixed},
+             {'C', h.path(QStringLiteral("missing/")), platform::DriveType::Fixed}});
+        h.windows->define<Form2>(
+            [this, drives] { return new Form2(h.state, h.services, *h.windows, host, drives); });
+    }
+    Form2* open() { return h.windows->show<Form2>(); }
+    bool isOpen() const { return h.windows->isLoaded<Form2>(); }
+    QString file(const QString& name) const { return QDir(h.dir.path()).filePath(name); }
+
+    static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+    static void clickItem(QListWidget* list, QListWidgetItem* item) {
+        QVERIFY(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(item).center());
+    }
+    static void clickRow(QListWidget* list, int row) { clickItem(list, list->item(row)); }
+    static void clickText(QListWidget* list, const QString& text) {
+        const QList<QListWidgetItem*> found = list->findItems(text, Qt::MatchExactly);
+        QCOMPARE(found.size(), 1);
+        clickItem(list, found.first());
+    }
+    // The folder list's line for `path`.
+    static QListWidgetItem* folderLine(QListWidget* list, const QString& path) {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->data(Qt::UserRole).toString() == QDir::cleanPath(path))
+                return list->item(row);
+        }
+        return nullptr;
+    }
+    QStringList slotPaths() const {
+        return QStringList(h.state.ImagePaths.begin() + 1, h.state.ImagePaths.end());
+    }
+};
+
+QStringList expectedSettings(const Dialog& d, const QStringList& paths) {
+    return core::settingsLines(d.h.state.ImageMode, paths, d.host.checks);
+}
+
+} // namespace
+
+class TestForm2 : public QObject {
+    Q_OBJECT
+private slots:
+    void layout() {
+        Dialog d;
+        Form2* w = d.open();
+        QCOMPARE(w->caption(), QStringLiteral("設定"));
+        QCOMPARE(w->clientWidthTwips(), 5490); // 5496 twips is 366.4 pixels
+        QCOMPARE(w->clientHeightTwips(), 5415);
+        QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(!(w->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QCOMPARE(w->List1->count(), 21);
+        QCOMPARE(w->List1->item(0)->text(), QStringLiteral("  １月  "));
+        QCOMPARE(w->List1->item(9)->text(), QStringLiteral("  10月  "));
+        QCOMPARE(w->List1->item(12)->text(), QStringLiteral("   春   "));
+        QCOMPARE(w->List1->item(19)->text(), QStringLiteral("   夜   "));
+        QCOMPARE(w->List1->item(20)->text(), QStringLiteral("  固定  "));
+        QCOMPARE(w->SSOption1[5]->text(), QStringLiteral("日替わり"));
+        QCOMPARE(w->SSOption1[3]->parentWidget(), w->SSFrame1);
+        QCOMPARE(w->SSOption1[3]->topTwips(), 720);
+        QCOMPARE(w->findChild<platform::SSOption*>(QStringLiteral("SSOption1(4)")),
+                 w->SSOption1[4]);
+        QCOMPARE(w->SSCommand1->caption(), QStringLiteral("確定"));
+        QCOMPARE(w->SSCommand1->font().family(), QStringLiteral("ＭＳ 明朝"));
+        QCOMPARE(w->SSCommand4->font().family(), QStringLiteral("ＭＳ Ｐゴシック"));
+        QCOMPARE(w->SSCommand6->caption(), QStringLiteral("更新"));
+        QCOMPARE(w->List1->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xE0));
+        QCOMPARE(w->Label2->palette().color(QPalette::Window), QColor(0xFF, 0xE0, 0xC0));
+        QCOMPARE(w->Drive1->count(), 3);
+        QCOMPARE(w->Drive1->itemText(1), QStringLiteral("B: ") + QDir::cleanPath(d.driveB));
+    }
+
+    void opening_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<int>("dailyMode");
+        for (int mode = 1; mode <= 5; ++mode)
+            QTest::addRow("mode %d", mode) << mode << (mode == 5 ? 1 : -1);
+    }
+    void opening() {
+        QFETCH(int, mode);
+        Dialog d(mode);
+        Form2* w = d.open();
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(w->SSOption1[size_t(i)]->value(), i == mode);
+        QTEST(int(d.h.state.DailyMode), "dailyMode");
+        QCOMPARE(w->List1->currentRow(), -1);
+        QCOMPARE(w->List1->selectedItems().size(), 0);
+        QCOMPARE(w->Label1->text(), QString());
+        QCOMPARE(w->Label2->text(), QString());
+        QVERIFY(!w->Image1->hasPicture());
+        QCOMPARE(w->Dir1->path(), QDir::cleanPath(d.h.dir.path()));
+        QCOMPARE(w->File1->count(), 3);
+        QCOMPARE(w->File1->item(0)->text(), QStringLiteral("a.JPG"));
+        QCOMPARE(w->File1->item(2)->text(), QStringLiteral("c.gif"));
+    }
+
+    // The folder list shows the way down from "/" and the sub-folders; one click enters.
+    void folderList() {
+        Dialog d;
+        Form2* w = d.open();
+        const QString here = QDir::cleanPath(d.h.dir.path());
+        QCOMPARE(w->Dir1->item(0)->data(Qt::UserRole).toString(), QStringLiteral("/"));
+        QCOMPARE(w->Dir1->currentItem()->data(Qt::UserRole).toString(), here);
+        QCOMPARE(w->Dir1->item(w->Dir1->count() - 1)->text().trimmed(), QStringLiteral("driveB"));
+
+        Dialog::clickItem(w->Dir1, Dialog::folderLine(w->Dir1, d.driveA));
+        QCOMPARE(w->Dir1->path(), QDir::cleanPath(d.driveA));
+        QCOMPARE(w->File1->count(), 1);
+        QCOMPARE(w->File1->item(0)->text(), QStringLiteral("root.jpg"));
+        QCOMPARE(w->Drive1->currentIndex(), 0);
+
+        Dialog::clickItem(w->Dir1, Dialog::folderLine(w->Dir1, d.driveA + QStringLiteral("sub")));
+        QCOMPARE(w->File1->item(0)->text(), QStringLiteral("deep.BMP"));
+        Dialog::clickItem(w->Dir1, Dialog::folderLine(w->Dir1, here));
+        QCOMPARE(w->Dir1->path(), here);
+        QCOMPARE(w->File1->count(), 3);
+    }
+
+    // A drive's root ends in a separator: a file in it gets exactly one.
+    void fileInDriveRoot() {
+        Dialog d;
+        Form2* w = d.open();
+        w->Drive1->setCurrentIndex(1);
+        QCOMPARE(w->Dir1->path(), QDir::cleanPath(d.driveB));
+        Dialog::clickText(w->File1, QStringLiteral("only.jpg"));
+        QCOMPARE(w->Label1->text(), QStringLiteral("only.jpg"));
+        QVERIFY(w->Image1->hasPicture());
+        Dialog::clickRow(w->List1, 20);
+        Dialog::click(w->SSCommand2);
+        QCOMPARE(w->Label2->text(), d.driveB + QStringLiteral("only.jpg"));
+        Dialog::click(w->SSCommand1);
+        QCOMPARE(d.h.state.ImagePaths[21], d.driveB + QStringLiteral("only.jpg"));
+    }
+
+    void joinPath_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("joined");
+        QTest::newRow("the root") << QStringLiteral("/") << QStringLiteral("/a.jpg");
+        QTest::newRow("a drive root")
+            << QStringLiteral("/mnt/d/") << QStringLiteral("/mnt/d/a.jpg");
+        QTest::newRow("a folder") << QStringLiteral("/mnt/d") << QStringLiteral("/mnt/d/a.jpg");
+    }
+    void joinPath() {
+        QFETCH(QString, folder);
+        QTEST(views::joinPath(folder, QStringLiteral("a.jpg")), "joined");
+    }
+
+    void driveNotReady() {
+        Dialog d;
+        Form2* w = d.open();
+        w->Drive1->setCurrentIndex(1);
+        w->Drive1->setCurrentIndex(2);
+        QCOMPARE(d.h.dialogs.asked.size(), 1);
+        QCOMPARE(d.h.dialogs.asked[0].text, QStringLiteral("ﾄﾞﾗｲﾌﾞが用意されていません"));
+        QCOMPARE(d.h.dialogs.asked[0].title, QStringLiteral("エラー"));
+        QCOMPARE(d.h.dialogs.asked[0].icon, Icon::Exclamation);
+        QCOMPARE(w->Drive1->currentIndex(), 1);
+        QCOMPARE(w->Dir1->path(), QDir::cleanPath(d.driveB));
+    }
+
+    // What "変更" and "削除" store, with or without a slot or a file chosen first; "確定"
+    // then writes all 36 lines.
+    void editAndConfirm_data() {
+        QTest::addColumn<int>("slotRow");  // -1: no slot clicked
+        QTest::addColumn<QString>("file"); // empty: no file clicked
+        QTest::addColumn<int>("button");   // 2 変更, 4 削除
+        QTest::addColumn<int>("changedSlot");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("変更 before a slot changes no slot")
+            << -1 << QStringLiteral("a.JPG") << 2 << 0 << QString();
+        QTest::newRow("削除 before a slot changes no slot")
+            << -1 << QString() << 4 << 0 << QString();
+        QTest::newRow("変更 before a file empties the slot")
+            << 2 << QString() << 2 << 3 << QString();
+        QTest::newRow("file given to spring")
+            << 12 << QStringLiteral("b.bmp") << 2 << 13 << QStringLiteral("b.bmp");
+        QTest::newRow("削除 of the fixed slot")
+            << 20 << QStringLiteral("a.JPG") << 4 << 21 << QString();
+    }
+    void editAndConfirm() {
+        QFETCH(int, slotRow);
+        QFETCH(QString, file);
+        QFETCH(int, button);
+        QFETCH(int, changedSlot);
+        QFETCH(QString, stored);
+        Dialog d(2);
+        Form2* w = d.open();
+        QStringList paths = d.slotPaths();
+        if (!file.isEmpty())
+            Dialog::clickText(w->File1, file);
+        if (slotRow >= 0)
+            Dialog::clickRow(w->List1, slotRow);
+        Dialog::click(button == 2 ? w->SSCommand2 : w->SSCommand4);
+        const QString path = stored.isEmpty() ? QString() : d.file(stored);
+        QCOMPARE(w->Label2->text(), button == 2 && !file.isEmpty() ? d.file(file) : QString());
+        if (changedSlot > 0)
+            paths[changedSlot - 1] = path;
+        Dialog::click(w->SSCommand1);
+
+        QVERIFY(!d.isOpen());
+        QCOMPARE(d.slotPaths(), paths);
+        QCOMPARE(d.host.calls, QStringList({QStringLiteral("ShowModePicture"),
+                                            QStringLiteral("FitWindowToPicture")}));
+        const QString settings = d.file(QStringLiteral("VELDOR.DEF"));
+        QCOMPARE(testing::fileBytes(settings), testing::monthFileBytes(expectedSettings(d, paths)));
+        QCOMPARE(lines(settings).size(), 37); // 36 lines, each ended by CR LF
+        QCOMPARE(lines(settings).first(), QStringLiteral("2"));
+    }
+
+    // A click on a slot shows its picture; an empty path clears the preview, a missing file
+    // keeps what was shown.
+    void preview() {
+        Dialog d;
+        d.h.state.ImagePaths[1] = d.file(QStringLiteral("b.bmp"));
+        d.h.state.ImagePaths[2].clear();
+        Form2* w = d.open();
+        Dialog::clickRow(w->List1, 0);
+        QCOMPARE(w->Label2->text(), d.file(QStringLiteral("b.bmp")));
+        QVERIFY(w->Image1->hasPicture());
+        Dialog::clickRow(w->List1, 3); // /pics/slot4.jpg does not exist
+        QCOMPARE(w->Label2->text(), QStringLiteral("/pics/slot4.jpg"));
+        QVERIFY(w->Image1->hasPicture());
+        Dialog::clickRow(w->List1, 1);
+        QVERIFY(!w->Image1->hasPicture());
+    }
+
+    // Only 変更, 削除 and a click on the mode frame mark the settings changed; the options
+    // themselves do not. "確定" always applies the mode and shows the picture.
+    void confirmWritesOnlyWhenChanged_data() {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<bool>("clickFrame");
+        QTest::addColumn<QStringList>("calls");
+        QTest::addColumn<bool>("written");
+        const QStringList daily{QStringLiteral("PickDailyPicture"),
+                                QStringLiteral("FitWindowToPicture")};
+        const QStringList modePicture{QStringLiteral("ShowModePicture"),
+                                      QStringLiteral("FitWindowToPicture")};
+        QTest::newRow("日替わり without changes") << 5 << false << daily << false;
+        QTest::newRow("四季変更 without changes") << 2 << false << modePicture << false;
+        QTest::newRow("frame clicked") << 3 << true << modePicture << true;
+    }
+    void confirmWritesOnlyWhenChanged() {
+        QFETCH(int, option);
+        QFETCH(bool, clickFrame);
+        Dialog d(1);
+        Form2* w = d.open();
+        Dialog::click(w->SSOption1[size_t(option)]);
+        QCOMPARE(int(d.h.state.DailyMode), option == 5 ? 1 : -1);
+        if (clickFrame)
+            QTest::mouseClick(w->SSFrame1, Qt::LeftButton, {}, QPoint(4, 4));
+        Dialog::click(w->SSCommand1);
+        QCOMPARE(int(d.h.state.ImageMode), option);
+        QTEST(d.host.calls, "calls");
+        QTEST(QFile::exists(d.file(QStringLiteral("VELDOR.DEF"))), "written");
+        QVERIFY(!d.isOpen());
+    }
+
+    void cancelDropsChanges_data() {
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("中止") << false;
+        QTest::newRow("close box") << true;
+    }
+    void cancelDropsChanges() {
+        QFETCH(bool, closeBox);
+        Dialog d(1);
+        Form2* w = d.open();
+        const QStringList paths = d.slotPaths();
+        Dialog::clickText(w->File1, QStringLiteral("a.JPG"));
+        Dialog::clickRow(w->List1, 4);
+        Dialog::click(w->SSCommand2);
+        Dialog::click(w->SSOption1[5]);
+        if (closeBox)
+            w->close();
+        else
+            Dialog::click(w->SSCommand3);
+        QVERIFY(!d.isOpen());
+        QCOMPARE(d.slotPaths(), paths);
+        QCOMPARE(int(d.h.state.ImageMode), 1);
+        QCOMPARE(int(d.h.state.DailyMode), 1); // follows the option at once, kept by a cancel
+        QVERIFY(d.host.calls.isEmpty());
+        QVERIFY(!QFile::exists(d.file(QStringLiteral("VELDOR.DEF"))));
+    }
+
+    // The main window's resize may unload the dialog in the middle of "確定": the file is
+    // still written. A failed write says so and keeps the dialog open.
+    void confirmAfterUnloadOrFailure() {
+        {
+            Dialog d;
+            d.host.onFit = [&d] { d.h.windows->unload<Form2>(); };
+            Form2* w = d.open();
+            Dialog::click(w->SSCommand4);
+            Dialog::click(w->SSCommand1);
+            QVERIFY(!d.isOpen());
+            QVERIFY(QFile::exists(d.file(QStringLiteral("VELDOR.DEF"))));
+        }
+        {
+            Dialog d;
+            QVERIFY(QDir().mkdir(d.file(QStringLiteral("VELDOR.DEF"))));
+            Form2* w = d.open();
+            Dialog::clickText(w->File1, QStringLiteral("b.bmp"));
+            Dialog::clickRow(w->List1, 0);
+            Dialog::click(w->SSCommand2);
+            Dialog::click(w->SSCommand1);
+            QVERIFY(d.isOpen());
+            QCOMPARE(d.h.dialogs.asked.size(), 1);
+            QCOMPARE(d.h.dialogs.asked[0].title, QStringLiteral("エラー"));
+            QVERIFY(!d.h.dialogs.asked[0].text.isEmpty());
+            QCOMPARE(d.h.state.ImagePaths[1], d.file(QStringLiteral("b.bmp")));
+        }
+    }
+
+    void updateNothing_data() {
+        QTest::addColumn<QList<Answer>>("answers");
+        QTest::newRow("cancel at the first question") << QList<Answer>{Answer::Cancel};
+        QTest::newRow("No, No") << QList<Answer>{Answer::No, Answer::No};
+    }
+    void updateNothing() {
+        QFETCH(QList<Answer>, answers);
+        Dialog d(5);
+        d.h.state.DailyTotal = 7;
+        d.h.state.DailyRemaining = 4;
+        Form2* w = d.open();
+        d.h.dialogs.answers.append(answers);
+        Dialog::click(w->SSCommand6);
+        QCOMPARE(d.h.dialogs.asked.size(), answers.size());
+        QVERIFY(!QFile::exists(d.file(QStringLiteral("DAYCAL.DEF"))));
+        QCOMPARE(int(d.h.state.DailyTotal), 7);
+        QCOMPARE(int(d.h.state.DailyRemaining), 4);
+        QVERIFY(d.host.calls.isEmpty());
+    }
+
+    // Yes: the pictures of the folder shown, bitmaps first; the daily mode draws from the
+    // new list at once.
+    void updateFromFolder_data() {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("calls");
+        QTest::newRow("daily mode") << 5
+                                    << QStringList{QStringLiteral("PickDailyPicture"),
+                                                   QStringLiteral("FitWindowToPicture")};
+        QTest::newRow("monthly mode") << 1 << QStringList();
+    }
+    void updateFromFolder() {
+        QFETCH(int, mode);
+        Dialog d(mode);
+        Form2* w = d.open();
+        d.h.dialogs.answers.append(Answer::Yes);
+        Dialog::click(w->SSCommand6);
+        const QStringList expected{QStringLiteral("2"),
+                                   QStringLiteral("2"),
+                                   QStringLiteral("0"),
+                                   QStringLiteral("20261211"),
+                                   d.file(QStringLiteral("b.bmp")),
+                                   d.file(QStringLiteral("a.JPG")),
+                                   QString()};
+        QCOMPARE(lines(d.file(QStringLiteral("DAYCAL.DEF"))), expected);
+        QCOMPARE(int(d.h.state.DailyTotal), 2);
+        QCOMPARE(int(d.h.state.DailyRemaining), 2);
+        QTEST(d.host.calls, "calls");
+        QVERIFY(d.isOpen());
+    }
+
+    // No, Yes: every fixed drive of the table, under the hourglass, with the progress window
+    // up and "更新" disabled; its "中止" ends the search like a limit, keeping what was found.
+    void updateFromDrives_data() {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<int>("found");
+        QTest::newRow("whole search") << false << 3;
+        QTest::newRow("中止 at the first folder") << true << 0;
+    }
+    void updateFromDrives() {
+        QFETCH(bool, stop);
+        QFETCH(int, found);
+        Dialog d(5);
+        Form2* w = d.open();
+        d.h.dialogs.answers.append({Answer::No, Answer::Yes});
+        bool buttonEnabled = true;
+        Qt::CursorShape cursor = Qt::ArrowCursor;
+        bool progressShown = false;
+        QTimer::singleShot(0, [&] {
+            buttonEnabled = w->SSCommand6->isEnabled();
+            cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
+                                                    : Qt::ArrowCursor;
+            views::SearchProgress* progress = nullptr;
+            for (QWidget* top : QApplication::topLevelWidgets())
+                progress = progress ? progress : qobject_cast<views::SearchProgress*>(top);
+            progressShown = progress && progress->isVisible();
+            if (progress && stop)
+                Dialog::click(progress->stopButton);
+        });
+        Dialog::click(w->SSCommand6);
+
+        QVERIFY(progressShown);
+        QVERIFY(!buttonEnabled);
+        QCOMPARE(cursor, Qt::WaitCursor);
+        QCOMPARE(QApplication::overrideCursor(), nullptr);
+        QVERIFY(w->SSCommand6->isEnabled());
+        const QStringList list = lines(d.file(QStringLiteral("DAYCAL.DEF")));
+        QCOMPARE(list.mid(0, 4), QStringList({QString::number(found), QString::number(found),
+                                              QStringLiteral("0"), QStringLiteral("20261211")}));
+        QStringList paths = list.mid(4, found);
+        paths.sort();
+        if (!stop)
+            QCOMPARE(paths, QStringList({d.driveA + QStringLiteral("root.jpg"),
+                                         d.driveA + QStringLiteral("sub/deep.BMP"),
+                                         d.driveB + QStringLiteral("only.jpg")}));
+        QCOMPARE(int(d.h.state.DailyTotal), found);
+        QCOMPARE(d.host.calls, QStringList({QStringLiteral("PickDailyPicture"),
+                                            QStringLiteral("FitWindowToPicture")}));
+    }
+};
+
+int runForm2Tests(int argc, char** argv) {
+    TestForm2 test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_form2.moc"

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "platform/controls.h"
+#include "platform/drives.h"
+#include "platform/form.h"
+#include "views/folder_lists.h"
+#include "views/picture_preview.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+#include <array>
+
+namespace core {
+struct Veldor1;
+}
+namespace platform {
+struct Services;
+class WindowRegistry;
+} // namespace platform
+
+namespace views {
+
+class PictureHost;
+
+// The picture settings dialog "設定": the user gives each of the 21 picture slots a file,
+// picks the picture mode, and confirms ("確定" applies and writes VELDOR.DEF when something
+// was changed) or cancels. "更新" builds the daily picture list.
+class Form2 : public platform::Form {
+    Q_OBJECT
+public:
+    Form2(core::Veldor1& state, platform::Services& services, platform::WindowRegistry& windows,
+          PictureHost& host, const platform::DriveTable& drives);
+
+    platform::SSPanel* SSPanel1;
+    platform::SSFrame* SSFrame1;
+    std::array<platform::SSOption*, 6> SSOption1{}; // 1..5, the mode each selects
+    PicturePreview* Image1;
+    platform::SSPanel* SSPanel2;
+    QListWidget* List1;
+    platform::SSCommand* SSCommand1;
+    platform::SSCommand* SSCommand2;
+    platform::SSCommand* SSCommand3;
+    platform::SSCommand* SSCommand4;
+    platform::SSCommand* SSCommand5;
+    platform::SSCommand* SSCommand6;
+    DriveList* Drive1;
+    DirList* Dir1;
+    FileList* File1;
+    QLabel* Label1;
+    QLabel* Label2;
+
+protected:
+    void Load() override;
+
+private:
+    void buildControls();
+    void buildModeOptions();
+    void buildButtons();
+    void buildFolderLists(const platform::DriveTable& drives);
+    void connectControls();
+
+    void modeClicked(int index);
+    void slotClicked(int row);
+    void fileClicked();
+    void driveChanged(int index);
+    void changeClicked();
+    void deleteClicked();
+    void confirmClicked();
+    void updateClicked();
+
+    core::Veldor1& state_;
+    platform::Services& services_;
+    platform::WindowRegistry& windows_;
+    PictureHost& host_;
+
+    // Slot paths 1..21 as edited here; entry 0 takes 変更 and 削除 while no slot is selected.
+    std::array<QString, 22> DialogSlotPaths;
+    qint16 SelectedSlot = 0;
+    QString ChosenFilePath;
+    qint16 SelectedMode = 0;
+    // -1 until 変更, 削除 or a click on the mode frame; only 1 makes 確定 write.
+    qint16 SettingsChanged = -1;
+    bool searching_ = false;
+};
+
+} // namespace views

@@ -1,0 +1,104 @@
+#include "core/settings_file.h"
+#include "core/veldor1.h"
+#include "pictures/picture_search.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "views/form2.h"
+#include "views/picture_host.h"
+#include "views/search_progress.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+// "確定" and "更新" call into the main window, whose resize unloads this dialog; from those
+// calls on, both work only with what outlives the dialog.
+namespace views {
+
+using namespace platform;
+
+namespace {
+
+const QString ErrorTitle = QStringLiteral("エラー");
+
+QStringList slotPaths(const core::Veldor1& state) {
+    QStringList paths;
+    for (int i = 1; i <= core::SettingsSlotCount; ++i)
+        paths.append(state.ImagePaths[size_t(i)]);
+    return paths;
+}
+
+} // namespace
+
+// The shared state and the main window's picture change whether or not the file is written;
+// a failed write keeps the dialog open and says so, since the user would otherwise believe
+// the settings saved.
+void Form2::confirmClicked() {
+    core::Veldor1& state = state_;
+    PictureHost& host = host_;
+    Dialogs& dialogs = services_.dialogs;
+    WindowRegistry& windows = windows_;
+    const bool write = SettingsChanged == 1;
+    QPointer<Form2> self(this);
+
+    const int slotCount = std::clamp(int(state.ImageSlotCount), 0, 21);
+    for (int i = 1; i <= slotCount; ++i)
+        state.ImagePaths[size_t(i)] = DialogSlotPaths[size_t(i)];
+    state.ImageMode = SelectedMode;
+    if (state.DailyMode > 0)
+        host.PickDailyPicture();
+    else
+        host.ShowModePicture();
+    host.FitWindowToPicture();
+
+    if (write) {
+        const WriteResult result =
+            core::writeSettingsFile(currentDirFile(core::SettingsFileName), state.ImageMode,
+                                    slotPaths(state), host.settingsChecks());
+        if (!result.ok) {
+            dialogs.message(result.error, Buttons::Ok, ErrorTitle, Icon::Exclamation);
+            return;
+        }
+    }
+    if (self)
+        windows.unload<Form2>();
+}
+
+// A second start while a search runs is kept out by the disabled button.
+void Form2::updateClicked() {
+    if (searching_)
+        return;
+    core::Veldor1& state = state_;
+    PictureHost& host = host_;
+    Dialogs& dialogs = services_.dialogs;
+    const pictures::ListSource source = pictures::askListSource(dialogs);
+    if (source == pictures::ListSource::None)
+        return;
+    const QDate today(state.TodayYear, state.TodayMonth, state.TodayDay);
+    pictures::ListBuild built;
+    if (source == pictures::ListSource::Folder) {
+        built =
+            pictures::buildListFromFolder(File1->path(), today, state.PictureFileLimit, dialogs);
+    } else {
+        QPointer<Form2> self(this);
+        const DriveTable drives(Drive1->drives());
+        searching_ = true;
+        SSCommand6->setEnabled(false);
+        built = buildListWithProgress(drives, today, state.PictureFileLimit, dialogs);
+        if (self) {
+            searching_ = false;
+            SSCommand6->setEnabled(true);
+        }
+    }
+    if (!built.written)
+        return;
+    state.DailyTotal = built.count;
+    state.DailyRemaining = built.count;
+    if (state.DailyMode > 0) {
+        host.PickDailyPicture();
+        host.FitWindowToPicture();
+    }
+}
+
+} // namespace views

@@ -1,0 +1,75 @@
+#include "views/search_progress.h"
+
+#include "platform/drives.h"
+#include "platform/fonts.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+
+namespace views {
+namespace {
+
+using namespace platform;
+
+// The hourglass for as long as it lives, however the search ends.
+struct WaitCursor {
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+template <class W> W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+SearchProgress::SearchProgress() : QWidget(nullptr, Qt::Window) {
+    setObjectName(QStringLiteral("SearchProgress"));
+    setWindowTitle(QStringLiteral("更新"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(vbFont(faces::PGothic, 9));
+    setFixedSize(pixelSize(5400, 1500));
+
+    folderLabel = named(new QLabel(this), QStringLiteral("folderLabel"));
+    folderLabel->setGeometry(pixelRect(120, 120, 5160, 300));
+    foundLabel = named(new QLabel(this), QStringLiteral("foundLabel"));
+    foundLabel->setGeometry(pixelRect(120, 480, 5160, 300));
+    stopButton = named(new SSCommand(QStringLiteral("中止"), this), QStringLiteral("stopButton"));
+    stopButton->setFont(vbFont(faces::Mincho, 9));
+    stopButton->place(2400, 1020, 600, 300);
+    connect(stopButton, &SSCommand::Click, this, [this] { stop_ = true; });
+    showProgress(QString(), 0);
+}
+
+void SearchProgress::showProgress(const QString& folder, int found) {
+    const QString shown = QDir::toNativeSeparators(folder);
+    folderLabel->setText(
+        folderLabel->fontMetrics().elidedText(shown, Qt::ElideMiddle, folderLabel->width()));
+    foundLabel->setText(QStringLiteral("見つかった画像： %1").arg(found));
+}
+
+void SearchProgress::closeEvent(QCloseEvent* e) {
+    stop_ = true;
+    e->ignore();
+}
+
+pictures::ListBuild buildListWithProgress(const DriveTable& drives, const QDate& today,
+                                          int fileLimit, Dialogs& dialogs) {
+    SearchProgress window;
+    window.show();
+    const WaitCursor hourglass;
+    pictures::WalkControl control;
+    control.progress = [&window](const QString& folder, int found) {
+        window.showProgress(folder, found);
+        QCoreApplication::processEvents();
+    };
+    control.stopRequested = window.stopFlag();
+    return pictures::buildListFromDrives(drives, today, fileLimit, dialogs, control);
+}
+
+} // namespace views
