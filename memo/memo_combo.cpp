@@ -1,9 +1,12 @@
 #include "memo/memo_combo.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QStringListModel>
+
+#include <utility>
 
 namespace memo {
 
@@ -23,6 +26,8 @@ void MemoCombo::buildDropDown() {
     combo_->setInsertPolicy(QComboBox::NoInsert);
     combo_->setCompleter(nullptr);
     edit_ = combo_->lineEdit();
+    // The combo box would choose the entry matching the typed text when editing ends.
+    disconnect(edit_, &QLineEdit::editingFinished, combo_, nullptr);
     connect(combo_, &QComboBox::activated, this, &MemoCombo::choose);
     setFocusProxy(combo_);
 }
@@ -34,17 +39,25 @@ void MemoCombo::buildAlwaysOpen() {
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(list_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) {
-                if (!updating_ && current.isValid())
-                    choose(current.row());
+                if (updating_ || !current.isValid())
+                    return;
+                choose(current.row());
+                chosenByPress_ = true;
             });
-    // Clicking the entry already chosen chooses it again, as a list box does.
-    connect(list_, &QListView::pressed, this,
-            [this](const QModelIndex&) { rowAtPress_ = currentIndex(); });
+    // A click on the entry already chosen chooses it again, as a list box does; a click that
+    // moved the choice has raised Click already.
+    list_->viewport()->installEventFilter(this);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex& index) {
-        if (index.row() == rowAtPress_)
+        if (!std::exchange(chosenByPress_, false))
             choose(index.row());
     });
     setFocusProxy(edit_);
+}
+
+bool MemoCombo::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonPress)
+        chosenByPress_ = false;
+    return QWidget::eventFilter(watched, e);
 }
 
 void MemoCombo::resizeEvent(QResizeEvent*) {

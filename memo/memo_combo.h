@@ -40,6 +40,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildDropDown();
@@ -52,7 +53,7 @@ private:
     QListView* list_ = nullptr;
     QLineEdit* edit_ = nullptr;
     bool updating_ = false;
-    int rowAtPress_ = -1;
+    bool chosenByPress_ = false;
 };
 
 } // namespace memo

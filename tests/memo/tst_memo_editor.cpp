@@ -1,9 +1,12 @@
 #include "memo_window_world.h"
 #include "suites.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListView>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -187,6 +190,41 @@ private slots:
             QCOMPARE(added.Year, qint16(2030));
             QCOMPARE(added.Important, qint16(1));
         }
+    }
+
+    // A click on the open list chooses, also the entry chosen already, which brings its text
+    // back after an edit.
+    void clickOnTheOpenListChooses() {
+        MemoWorld world(TabslipMemo);
+        world.writeFile(abc(), world.options());
+        world.openPopup();
+        MemoEditor* editor = world.openEditor();
+        auto* list = editor->Combo1->findChild<QListView*>();
+        QSignalSpy clicks(editor->Combo1, &MemoCombo::Click);
+        const QPoint rowB = list->visualRect(list->model()->index(1, 0)).center();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowB);
+        QCOMPARE(world.memos.MemoSelected, qint16(2));
+        QCOMPARE(editor->Combo1->text(), QStringLiteral("B"));
+        editor->Combo1->setText(QStringLiteral("edited"));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rowB);
+        QCOMPARE(editor->Combo1->text(), QStringLiteral("B"));
+        QCOMPARE(clicks.size(), 2);
+    }
+
+    // Arrow keys choose from the drop-down list; Enter on a typed text chooses nothing.
+    void dropDownChoosesByKeysOnly() {
+        MemoWorld world(VeldorMemo);
+        world.writeFile(abc(), world.options());
+        world.openPopup();
+        MemoEditor* editor = world.openEditor();
+        auto* box = editor->Combo1->findChild<QComboBox*>();
+        QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(world.memos.MemoSelected, qint16(2));
+        QCOMPARE(editor->Combo1->text(), QStringLiteral("B"));
+        editor->Combo1->setText(QStringLiteral("C"));
+        QTest::keyClick(editor->Combo1->lineEdit(), Qt::Key_Return);
+        QCOMPARE(world.memos.MemoSelected, qint16(2));
+        QCOMPARE(editor->Combo1->items(), memoTexts(world.memos.List));
     }
 
     // An empty list takes only "追加"; the others change nothing.
