@@ -147,8 +147,13 @@ bool MemoWindow::onOwnSurface(QPoint pixels) const {
     return rect().contains(pixels) && childAt(pixels) == nullptr;
 }
 
-// A double-click arrives as press, release, double-click, release: the first release steps
-// once, the last one belongs to the double-click.
+// A double-click arrives as press, release, press, double-click, release: the first release
+// steps once, the last one belongs to the double-click.
+void MemoWindow::mousePressEvent(QMouseEvent* e) {
+    Form::mousePressEvent(e);
+    releaseEndsDoubleClick_ = false;
+}
+
 void MemoWindow::mouseReleaseEvent(QMouseEvent* e) {
     Form::mouseReleaseEvent(e);
     if (!program_.popupClicks || e->button() != Qt::LeftButton)

@@ -220,12 +220,14 @@ private slots:
         QVERIFY(!world.h.windows->isLoaded<MemoEditor>());
     }
 
-    // The click before the double-click steps once; the release that ends it does not.
+    // Press, release, press, double-click, release: the first click steps once, the release
+    // that ends the double-click does not.
     void doubleClickOpensEditorWithTheMemos() {
         MemoWorld world(VeldorMemo);
         world.writeFile(abc(), world.options());
         MemoWindow* w = world.openPopup();
         QTest::mouseClick(w, Qt::LeftButton, {}, margin());
+        QTest::mousePress(w, Qt::LeftButton, {}, margin());
         QTest::mouseDClick(w, Qt::LeftButton, {}, margin());
         QTest::mouseRelease(w, Qt::LeftButton, {}, margin());
         QCOMPARE(world.memos.MemoCurrent, qint16(2));
