@@ -6,11 +6,13 @@
 #include "core/holidays.h"
 #include "core/settings_file.h"
 #include "core/veldor1.h"
+#include "memo/memo_window.h"
 #include "platform/clock.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
 #include "platform/window_registry.h"
+#include "views/form2.h"
 #include "views/form3.h"
 
 #include <QApplication>
@@ -34,6 +36,8 @@ void Form1::connectControls() {
         connect(SSPanel1[cell], &platform::SSPanel::Click, this,
                 [this, cell] { dayClicked(cell); });
     }
+    connect(SSCommand[1], &platform::SSCommand::Click, this,
+            [this] { windows_.show<views::Form2>(); });
     connect(SSCommand[2], &platform::SSCommand::Click, this, &Form1::EndProgram);
     connect(SSCommand[3], &platform::SSCommand::Click, this, &Form1::printWindow);
     connect(SSCommand[4], &platform::SSCommand::Click, this, &Form1::browseStep);
@@ -44,6 +48,7 @@ void Form1::connectControls() {
     connect(SSCheck[5], &platform::SSCheck::Click, this, &Form1::stayOnTopClicked);
     connect(SSCheck[6], &platform::SSCheck::Click, this, &Form1::marksBoxClicked);
     connect(SSCheck[7], &platform::SSCheck::Click, this, &Form1::largestBoxClicked);
+    connect(SSCheck[8], &platform::SSCheck::Click, this, &Form1::memoBoxClicked);
     connect(SSCheck[9], &platform::SSCheck::Click, this, &Form1::ratioBoxClicked);
     connect(SSCheck[10], &platform::SSCheck::Click, this, &Form1::maskBoxClicked);
     connect(SSCheck[11], &platform::SSCheck::Click, this, &Form1::scheduleBoxClicked);
@@ -193,7 +198,20 @@ void Form1::stayOnTopClicked() {
 void Form1::resizeEvent(QResizeEvent* e) {
     platform::Form::resizeEvent(e);
     // Windows that belong to the window's present size close with any change of it.
+    windows_.unload<views::Form2>();
     windows_.unload<views::Form3>();
+}
+
+void Form1::memoBoxClicked() {
+    if (!SSCheck[8]->value()) {
+        windows_.unload<memo::MemoWindow>();
+        return;
+    }
+    if (windows_.isLoaded<memo::MemoWindow>()) {
+        return;
+    }
+    auto* memos = windows_.show<memo::MemoWindow>();
+    connect(memos, &memo::MemoWindow::Unloaded, this, [this] { SSCheck[8]->setValue(false); });
 }
 
 void Form1::freezeBoxClicked() {

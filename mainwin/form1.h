@@ -107,6 +107,7 @@ private:
     void printOverlayLayout();
     QImage printedPage(const QList<QWidget*>& hidden);
     void stayOnTopClicked();
+    void memoBoxClicked();
     void freezeBoxClicked();
     bool handleKey(const QKeyEvent& key);
     bool isToday(int day) const;

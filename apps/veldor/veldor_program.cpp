@@ -1,7 +1,11 @@
 #include "apps/veldor/veldor_program.h"
 
 #include "mainwin/form1.h"
+#include "memo/memo_editor.h"
+#include "memo/memo_program.h"
+#include "memo/memo_window.h"
 #include "platform/fonts.h"
+#include "views/form2.h"
 #include "views/form3.h"
 #include "views/form7.h"
 
@@ -17,8 +21,17 @@ VeldorProgram::VeldorProgram() {
         });
         return form;
     });
+    windows_.define<views::Form2>([this] {
+        drives_ = platform::DriveTable::mounted(); // drives come and go while the program runs
+        return new views::Form2(state_, services_, windows_, *windows_.find<mainwin::Form1>(),
+                                drives_);
+    });
     windows_.define<views::Form3>([this] { return new views::Form3(state_, services_, windows_); });
     windows_.define<views::Form7>([this] { return new views::Form7(state_); });
+    windows_.define<memo::MemoWindow>(
+        [this] { return new memo::MemoWindow(memo::VeldorMemo, memos_, services_, windows_); });
+    windows_.define<memo::MemoEditor>(
+        [this] { return new memo::MemoEditor(memo::VeldorMemo, memos_, services_, windows_); });
 }
 
 mainwin::Form1* VeldorProgram::start() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "core/veldor1.h"
+#include "memo/memo_list.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
+#include "platform/drives.h"
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/screen.h"
@@ -28,5 +30,7 @@ private:
     platform::QtPrinter printer_{dialogs_};
     platform::Services services_{clock_, dialogs_, random_, screen_, printer_};
     core::Veldor1 state_;
+    memo::MemoState memos_;
+    platform::DriveTable drives_;
     platform::WindowRegistry windows_;
 };

@@ -3,7 +3,12 @@
 #include "mainwin/form1.h"
 #include "tests/support/harness.h"
 
+#include "memo/memo_editor.h"
+#include "memo/memo_program.h"
+#include "memo/memo_window.h"
+#include "platform/drives.h"
 #include "platform/textfile.h"
+#include "views/form2.h"
 #include "views/form3.h"
 #include "views/form7.h"
 
@@ -15,6 +20,8 @@ namespace testing {
 // paintings of its side grid.
 struct Started {
     Harness h;
+    memo::MemoState memos;
+    platform::DriveTable drives{{{'A', h.dir.path() + QLatin1Char('/')}}};
     int paintings = 0;
     mainwin::Form1* form = nullptr;
 
@@ -31,8 +38,20 @@ struct Started {
         h.windows->define<views::Form3>(
             [this] { return new views::Form3(h.state, h.services, *h.windows); });
         h.windows->define<views::Form7>([this] { return new views::Form7(h.state); });
+        h.windows->define<views::Form2>([this] {
+            return new views::Form2(h.state, h.services, *h.windows,
+                                    *h.windows->find<mainwin::Form1>(), drives);
+        });
+        h.windows->define<memo::MemoWindow>([this] {
+            return new memo::MemoWindow(memo::VeldorMemo, memos, h.services, *h.windows);
+        });
+        h.windows->define<memo::MemoEditor>([this] {
+            return new memo::MemoEditor(memo::VeldorMemo, memos, h.services, *h.windows);
+        });
         form = h.windows->load<mainwin::Form1>();
     }
+    ~Started() { h.windows.reset(); } // the windows go before the memos they show
+
     platform::SSPanel* cellOfDay(int day) const {
         return form->SSPanel1[day + h.state.FirstWeekday - 1];
     }

@@ -146,6 +146,28 @@ private slots:
         QVERIFY(s.h.screen.lastOnTop);
     }
 
+    void memoBoxOpensAndFollowsThePopUp() {
+        Started s(QDate(2026, 12, 11), settingsWith(30, QStringLiteral("Y")));
+        auto* memos = s.h.windows->find<memo::MemoWindow>();
+        QVERIFY(memos && memos->isVisible()); // restored before the main window shows
+        QVERIFY(!s.form->isVisible());
+        memos->close();
+        QVERIFY(!s.form->SSCheck[8]->value());
+        s.form->SSCheck[8]->setValue(true);
+        QVERIFY(s.h.windows->isLoaded<memo::MemoWindow>());
+        s.form->SSCheck[8]->setValue(false);
+        QVERIFY(!s.h.windows->isLoaded<memo::MemoWindow>());
+    }
+
+    void settingsDialogClosesWhenTheWindowResizes() {
+        Started s(QDate(2026, 12, 11));
+        s.form->show();
+        s.form->SSCommand[1]->click();
+        QVERIFY(s.h.windows->find<views::Form2>()->isVisible());
+        s.form->resize(s.form->width(), s.form->height() + 20);
+        QVERIFY(!s.h.windows->isLoaded<views::Form2>());
+    }
+
     void endCommandAsksToEndTheProgram() {
         Started s(QDate(2026, 12, 11));
         QSignalSpy ended(s.form, &Form1::EndProgram);

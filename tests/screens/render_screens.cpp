@@ -6,6 +6,8 @@
 #include <QTextStream>
 
 void renderViews(const QString& outDir);
+void renderForm2(const QString& outDir);
+void renderMemoWindows(const QString& outDir);
 
 namespace {
 
@@ -65,5 +67,7 @@ int main(int argc, char* argv[]) {
     mainWindow(QDate(2026, 5, 6), QStringLiteral("form1_2026_05"));
     overlayLayouts();
     renderViews(outDir);
+    renderForm2(outDir);
+    renderMemoWindows(outDir);
     return 0;
 }
