@@ -64,8 +64,13 @@ void DriveList::showDriveOf(const QString& path) {
 }
 
 DirList::DirList(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { setPath(item->data(Qt::UserRole).toString()); });
+    const auto open = [this](QListWidgetItem* item) {
+        if (item)
+            setPath(item->data(Qt::UserRole).toString());
+    };
+    connect(this, &QListWidget::itemClicked, this, open);
+    // Enter opens the line the keys moved to.
+    connect(this, &QListWidget::itemActivated, this, open);
 }
 
 bool DirList::setPath(const QString& folder) {

@@ -81,7 +81,6 @@ private:
     qint16 SelectedMode = 0;
     // -1 until 変更, 削除 or a click on the mode frame; only 1 makes 確定 write.
     qint16 SettingsChanged = -1;
-    bool searching_ = false;
 };
 
 } // namespace views

@@ -22,6 +22,10 @@ namespace {
 
 const QString ErrorTitle = QStringLiteral("エラー");
 
+// One search at a time in the whole program, also when the dialog was closed and opened
+// again while pending events were let through.
+bool driveSearchRunning = false;
+
 QStringList slotPaths(const core::Veldor1& state) {
     QStringList paths;
     for (int i = 1; i <= core::SettingsSlotCount; ++i)
@@ -65,9 +69,8 @@ void Form2::confirmClicked() {
         windows.unload<Form2>();
 }
 
-// A second start while a search runs is kept out by the disabled button.
 void Form2::updateClicked() {
-    if (searching_)
+    if (driveSearchRunning)
         return;
     core::Veldor1& state = state_;
     PictureHost& host = host_;
@@ -83,13 +86,12 @@ void Form2::updateClicked() {
     } else {
         QPointer<Form2> self(this);
         const DriveTable drives(Drive1->drives());
-        searching_ = true;
+        driveSearchRunning = true;
         SSCommand6->setEnabled(false);
         built = buildListWithProgress(drives, today, state.PictureFileLimit, dialogs);
-        if (self) {
-            searching_ = false;
+        driveSearchRunning = false;
+        if (self)
             SSCommand6->setEnabled(true);
-        }
     }
     if (!built.written)
         return;
