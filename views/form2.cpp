@@ -106,32 +106,26 @@ void Form2::buildModeOptions() {
 void Form2::buildButtons() {
     struct Button {
         SSCommand** control;
+        const char16_t* name;
         const char16_t* caption;
         const QString& face;
         int left;
         int top;
     };
     const Button buttons[] = {
-        {&SSCommand2, u"変更", faces::Mincho, 1920, 3000},
-        {&SSCommand4, u"削除", faces::PGothic, 1920, 3380},
-        {&SSCommand1, u"確定", faces::Mincho, 1920, 3760},
-        {&SSCommand3, u"中止", faces::Mincho, 1920, 4140},
-        {&SSCommand5, u"作成", faces::PGothic, 2640, 3000},
-        {&SSCommand6, u"更新", faces::PGothic, 2640, 3380},
+        {&SSCommand2, u"SSCommand2", u"変更", faces::Mincho, 1920, 3000},
+        {&SSCommand4, u"SSCommand4", u"削除", faces::PGothic, 1920, 3380},
+        {&SSCommand1, u"SSCommand1", u"確定", faces::Mincho, 1920, 3760},
+        {&SSCommand3, u"SSCommand3", u"中止", faces::Mincho, 1920, 4140},
+        {&SSCommand5, u"SSCommand5", u"作成", faces::PGothic, 2640, 3000},
+        {&SSCommand6, u"SSCommand6", u"更新", faces::PGothic, 2640, 3380},
     };
     for (const Button& b : buttons) {
-        auto* button = new SSCommand(QString::fromUtf16(b.caption), this);
-        button->setFont(vbFont(b.face, 9));
-        button->place(b.left, b.top, 600, 300);
-        *b.control = button;
+        *b.control =
+            named(new SSCommand(QString::fromUtf16(b.caption), this), QString::fromUtf16(b.name));
+        (*b.control)->setFont(vbFont(b.face, 9));
+        (*b.control)->place(b.left, b.top, 600, 300);
     }
-    for (auto [button, name] : {std::pair{SSCommand1, u"SSCommand1"},
-                                {SSCommand2, u"SSCommand2"},
-                                {SSCommand3, u"SSCommand3"},
-                                {SSCommand4, u"SSCommand4"},
-                                {SSCommand5, u"SSCommand5"},
-                                {SSCommand6, u"SSCommand6"}})
-        button->setObjectName(QString::fromUtf16(name));
 }
 
 void Form2::buildFolderLists(const DriveTable& drives) {
@@ -174,10 +168,8 @@ void Form2::Load() {
         List1->addItem(QString::fromUtf16(text));
     List1->setCurrentRow(-1);
     SelectedSlot = 0;
-    const QString here = QDir::currentPath();
-    Dir1->setPath(here);
-    File1->setPath(Dir1->path());
-    Drive1->showDriveOf(Dir1->path());
+    // The folder list's change brings the file and drive lists along.
+    Dir1->setPath(QDir::currentPath());
 }
 
 void Form2::modeClicked(int index) {
