@@ -1,5 +1,5 @@
 #include "memo_window_world.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QComboBox>
 #include <QDir>

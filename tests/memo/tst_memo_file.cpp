@@ -1,5 +1,5 @@
 #include "memo_fixtures.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include "memo/memo_file.h"
 #include "memo/memo_location.h"

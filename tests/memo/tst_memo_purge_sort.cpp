@@ -1,5 +1,5 @@
 #include "memo_fixtures.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include "memo/memo_purge.h"
 #include "memo/memo_sort.h"

@@ -1,5 +1,5 @@
 #include "memo_fixtures.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include "memo/display_size.h"
 #include "memo/memo_ticker.h"

@@ -4,7 +4,7 @@
 #include "platform/random.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/textfile.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 

@@ -5,7 +5,7 @@
 #include "platform/drives.h"
 #include "platform/scripted_dialogs.h"
 #include "platform/textfile.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 #include "pictures/slot.h"
 #include "platform/clock.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 

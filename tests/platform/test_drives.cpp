@@ -1,5 +1,5 @@
 #include "platform/drives.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/controls.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QSignalSpy>
 #include <QTest>

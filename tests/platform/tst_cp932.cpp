@@ -1,5 +1,5 @@
 #include "platform/cp932.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QElapsedTimer>
 #include <QTest>

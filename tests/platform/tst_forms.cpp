@@ -1,6 +1,6 @@
 #include "platform/controls.h"
 #include "platform/window_registry.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QSignalSpy>
 #include <QTest>

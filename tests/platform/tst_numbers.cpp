@@ -1,6 +1,6 @@
 #include "platform/numbers.h"
 #include "platform/vbcolor.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QGuiApplication>
 #include <QPalette>

@@ -3,7 +3,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/scripted_dialogs.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "platform/textfile.h"
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "suites.h"
+#include "tests/support/suites.h"
 #include "tabslip_world.h"
 
 #include "memo/memo_editor.h"

@@ -1,4 +1,4 @@
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include "apps/tabslip/mouse_rule.h"
 #include "apps/tabslip/run_mode.h"

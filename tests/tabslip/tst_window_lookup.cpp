@@ -1,4 +1,4 @@
-#include "suites.h"
+#include "tests/support/suites.h"
 
 #include "platform/window_lookup.h"
 

@@ -6,7 +6,8 @@
 #include <memory>
 #include <vector>
 
-// The test classes of this executable; each file adds its own with REGISTER_SUITE.
+// The test classes of one test executable; each file adds its own with REGISTER_SUITE, and
+// tests/support/suite_main.cpp runs them all.
 using SuiteFactory = std::function<std::unique_ptr<QObject>()>;
 std::vector<SuiteFactory>& suites();
 
