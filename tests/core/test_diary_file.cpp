@@ -1,9 +1,11 @@
 #include "core/diary_file.h"
 
+#include "tests/support/current_dir.h"
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+
 #include <QTest>
+#include <optional>
 
 #include <memory>
 #include <utility>
@@ -68,19 +70,14 @@ private slots:
     void writeFailuresKeepOldFile();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    QString previousDir;
+    std::optional<testing::TemporaryCurrentDir> dir;
 };
 
 void TestDiaryFile::init() {
-    previousDir = QDir::currentPath();
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    QDir::setCurrent(dir->path());
+    dir.emplace();
 }
 
 void TestDiaryFile::cleanup() {
-    QDir::setCurrent(previousDir);
     dir.reset();
 }
 

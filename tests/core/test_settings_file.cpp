@@ -1,9 +1,11 @@
 #include "core/settings_file.h"
 
+#include "tests/support/current_dir.h"
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
+
 #include <QTest>
+#include <optional>
 
 #include <memory>
 
@@ -63,19 +65,14 @@ private slots:
     void writeFailuresReported();
 
 private:
-    std::unique_ptr<QTemporaryDir> dir;
-    QString previousDir;
+    std::optional<testing::TemporaryCurrentDir> dir;
 };
 
 void TestSettingsFile::init() {
-    previousDir = QDir::currentPath();
-    dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(dir->isValid());
-    QDir::setCurrent(dir->path());
+    dir.emplace();
 }
 
 void TestSettingsFile::cleanup() {
-    QDir::setCurrent(previousDir);
     dir.reset();
 }
 

@@ -21,7 +21,7 @@ namespace testing {
 struct Started {
     Harness h;
     memo::MemoState memos;
-    platform::DriveTable drives{{{'A', h.dir.path() + QLatin1Char('/')}}};
+    platform::DriveTable drives{{{'A', h.current.path() + QLatin1Char('/')}}};
     int paintings = 0;
     mainwin::Form1* form = nullptr;
 

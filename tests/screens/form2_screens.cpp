@@ -42,8 +42,8 @@ void renderForm2(const QString& outDir) {
     makePicture(h.path(QStringLiteral("sakura.JPG")), QColor(255, 200, 220), QColor(90, 160, 90));
     makePicture(h.path(QStringLiteral("umi.bmp")), QColor(120, 190, 255), QColor(0, 60, 140));
     makePicture(h.path(QStringLiteral("yuuhi.jpg")), QColor(255, 150, 40), QColor(60, 20, 80));
-    QDir(h.dir.path()).mkdir(QStringLiteral("2025"));
-    QDir(h.dir.path()).mkdir(QStringLiteral("旅行"));
+    QDir(h.current.path()).mkdir(QStringLiteral("2025"));
+    QDir(h.current.path()).mkdir(QStringLiteral("旅行"));
     h.state.ImageMode = 2;
     h.state.ImagePaths[13] = h.path(QStringLiteral("sakura.JPG"));
     const platform::DriveTable drives({{'A', QStringLiteral("/"), platform::DriveType::Fixed}});

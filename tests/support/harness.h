@@ -9,8 +9,7 @@
 #include "platform/services.h"
 #include "platform/window_registry.h"
 
-#include <QDir>
-#include <QTemporaryDir>
+#include "tests/support/current_dir.h"
 
 #include <memory>
 
@@ -20,8 +19,7 @@ namespace testing {
 // 11 December 2026 10:00, scripted dialogs and random numbers, a 1280 x 1024 screen and a
 // printer that keeps its pages.
 struct Harness {
-    QTemporaryDir dir;
-    QString previousDir = QDir::currentPath();
+    TemporaryCurrentDir current;
     platform::FixedClock clock{QDateTime(QDate(2026, 12, 11), QTime(10, 0))};
     platform::ScriptedDialogs dialogs;
     platform::ScriptedRandom random;
@@ -32,12 +30,8 @@ struct Harness {
     std::unique_ptr<platform::WindowRegistry> windows =
         std::make_unique<platform::WindowRegistry>();
 
-    Harness() { QDir::setCurrent(dir.path()); }
-    ~Harness() {
-        windows.reset();
-        QDir::setCurrent(previousDir);
-    }
-    QString path(const QString& name) const { return dir.filePath(name); }
+    ~Harness() { windows.reset(); }
+    QString path(const QString& name) const { return current.filePath(name); }
 };
 
 } // namespace testing

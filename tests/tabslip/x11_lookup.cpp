@@ -4,6 +4,7 @@
 #include "platform/window_lookup.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 using platform::topLevelWindowExists;
@@ -117,9 +119,10 @@ xcb_window_t windowTitled(xcb_connection_t* c, const QString& title) {
 
 // Moves the pointer to client pixel 5, 5 of the window: over its margin, off both lines
 // through 0, 0.
-void pointerToTheMargin(const QString& title) {
+void pointerToTheMargin(const QString& title, int16_t offset = 5) {
     const Connection c = connectToX();
-    xcb_warp_pointer(c.get(), XCB_WINDOW_NONE, windowTitled(c.get(), title), 0, 0, 0, 0, 5, 5);
+    xcb_warp_pointer(c.get(), XCB_WINDOW_NONE, windowTitled(c.get(), title), 0, 0, 0, 0, offset,
+                     offset);
     xcb_flush(c.get());
 }
 
@@ -171,6 +174,19 @@ class TestX11 : public QObject {
     static bool endsAtOnce(QProcess* process) {
         return process->waitForFinished(15000) && process->exitStatus() == QProcess::NormalExit &&
                process->exitCode() == 0;
+    }
+
+    // Repeats a stimulus until the program ends: on a busy machine its window can carry its
+    // title a moment before the program takes input.
+    static bool endsAfter(QProcess* process, const std::function<void(int)>& stimulus) {
+        QElapsedTimer waited;
+        waited.start();
+        for (int attempt = 0; waited.elapsed() < 15000; ++attempt) {
+            stimulus(attempt);
+            if (process->waitForFinished(300))
+                return process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0;
+        }
+        return false;
     }
 
     static void stop(QProcess* process) {
@@ -238,8 +254,9 @@ private slots:
         QVERIFY(endsAtOnce(second));
         QCOMPARE(first->state(), QProcess::Running);
 
-        pointerToTheMargin(MemoTitle);
-        QVERIFY(endsAtOnce(first));
+        QVERIFY(endsAfter(first, [](int attempt) {
+            pointerToTheMargin(MemoTitle, int16_t(5 + attempt % 2)); // each warp a movement
+        }));
     }
 
     void settingsModeIgnoresTheMouseAndEndsOnAKey() {
@@ -249,8 +266,7 @@ private slots:
         pointerToTheMargin(MemoTitle);
         QVERIFY(!program->waitForFinished(1000));
 
-        pressKeyOn(MemoTitle);
-        QVERIFY(endsAtOnce(program));
+        QVERIFY(endsAfter(program, [](int) { pressKeyOn(MemoTitle); }));
     }
 };
 

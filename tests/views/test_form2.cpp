@@ -82,7 +82,7 @@ struct Dialog {
     }
     Form2* open() { return h.windows->show<Form2>(); }
     bool isOpen() const { return h.windows->isLoaded<Form2>(); }
-    QString file(const QString& name) const { return QDir(h.dir.path()).filePath(name); }
+    QString file(const QString& name) const { return QDir(h.current.path()).filePath(name); }
 
     static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
     static void clickItem(QListWidget* list, QListWidgetItem* item) {
@@ -165,7 +165,7 @@ private slots:
         QCOMPARE(w->Label1->text(), QString());
         QCOMPARE(w->Label2->text(), QString());
         QVERIFY(!w->Image1->hasPicture());
-        QCOMPARE(w->Dir1->path(), QDir::cleanPath(d.h.dir.path()));
+        QCOMPARE(w->Dir1->path(), QDir::cleanPath(d.h.current.path()));
         QCOMPARE(w->File1->count(), 3);
         QCOMPARE(w->File1->item(0)->text(), QStringLiteral("a.JPG"));
         QCOMPARE(w->File1->item(2)->text(), QStringLiteral("c.gif"));
@@ -175,7 +175,7 @@ private slots:
     void folderList() {
         Dialog d;
         Form2* w = d.open();
-        const QString here = QDir::cleanPath(d.h.dir.path());
+        const QString here = QDir::cleanPath(d.h.current.path());
         QCOMPARE(w->Dir1->item(0)->data(Qt::UserRole).toString(), QStringLiteral("/"));
         QCOMPARE(w->Dir1->currentItem()->data(Qt::UserRole).toString(), here);
         QCOMPARE(w->Dir1->item(w->Dir1->count() - 1)->text().trimmed(), QStringLiteral("driveB"));

@@ -202,7 +202,7 @@ private slots:
         QFETCH(bool, fileIsFolder);
         Diary d;
         if (fileIsFolder)
-            QVERIFY(QDir(d.h.dir.path()).mkdir(MonthFile));
+            QVERIFY(QDir(d.h.current.path()).mkdir(MonthFile));
         else
             d.existing({QStringLiteral("@11"), QStringLiteral("元の文")});
         const QByteArray before = testing::fileBytes(d.h.path(MonthFile));
