@@ -14,6 +14,8 @@
 
 #include <QImage>
 
+#include <functional>
+
 namespace testing {
 
 // The main window started on a given day, with an optional settings file; counts the
@@ -25,8 +27,13 @@ struct Started {
     int paintings = 0;
     mainwin::Form1* form = nullptr;
 
-    explicit Started(QDate today, const QStringList& settings = {}) {
+    // `prepare` sets up files and scripted answers before the window starts.
+    explicit Started(QDate today, const QStringList& settings = {},
+                     const std::function<void(Harness&)>& prepare = {}) {
         h.clock.set(QDateTime(today, QTime(10, 0)));
+        if (prepare) {
+            prepare(h);
+        }
         if (!settings.isEmpty()) {
             platform::writeLines(h.path(QStringLiteral("VELDOR.DEF")), settings);
         }

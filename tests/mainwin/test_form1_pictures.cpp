@@ -118,6 +118,42 @@ private slots:
         QCOMPARE(s.h.state.CurrentPicturePath, files.path(QStringLiteral("jan.bmp")));
     }
 
+    void dailyModeDrawsAtStartUp() {
+        testing::Harness files;
+        const QStringList paths{writePicture(files, QStringLiteral("a.bmp"), {10, 20}),
+                                writePicture(files, QStringLiteral("b.bmp"), {20, 10}),
+                                writePicture(files, QStringLiteral("c.bmp"), {30, 30})};
+        Started s(QDate(2026, 12, 11),
+                  settingsWith({{1, QStringLiteral("5")}, {23, QStringLiteral("Y")}}),
+                  [&](testing::Harness& h) {
+                      platform::writeLines(h.path(QStringLiteral("DAYCAL.DEF")),
+                                           QStringList{QStringLiteral("3"), QStringLiteral("3"),
+                                                       QStringLiteral("0"),
+                                                       QStringLiteral("20261211")} +
+                                               paths);
+                      h.random.values = {0.5}; // K = floor(3 * 0.5) + 1 = 2
+                  });
+        QCOMPARE(s.h.state.DailyMode, qint16(1));
+        QCOMPARE(s.h.state.DailyPicturePath, paths[1]);
+        QCOMPARE(s.h.state.CurrentPicturePath, paths[1]);
+        QCOMPARE(s.form->Image1->pictureSizeTwips(), QSize(300, 150));
+        const auto lines = platform::readLines(s.h.path(QStringLiteral("DAYCAL.DEF")));
+        QCOMPARE(*lines, (QStringList{QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("2"),
+                                      QStringLiteral("20261211"), paths[0], paths[2], paths[1]}));
+        s.form->VScroll2->setValue(1); // a month change keeps the day's picture
+        QCOMPARE(s.h.state.CurrentPicturePath, paths[1]);
+        QVERIFY(s.h.dialogs.asked.isEmpty());
+    }
+
+    void missingDailyListIsReported() {
+        Started s(QDate(2026, 12, 11),
+                  settingsWith({{1, QStringLiteral("5")}, {23, QStringLiteral("Y")}}));
+        QCOMPARE(s.h.dialogs.asked.size(), 1);
+        QCOMPARE(s.h.dialogs.asked[0].text,
+                 QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがありません。"));
+        QVERIFY(!s.form->Image1->hasPicture());
+    }
+
     void maskBlanksEveryLoad() {
         testing::Harness files;
         Started s(QDate(2026, 12, 11), monthlyPictures(files));
