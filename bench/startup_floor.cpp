@@ -1,5 +1,6 @@
 // The floor of the start-up benchmark: a bare Qt window with as many widgets as the main
-// window (about 130), shown and quit at its first paint.
+// window (about 130), with Japanese captions in the same Mincho face, shown and quit at its
+// first paint.
 #include "bench/first_paint.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QWidget window;
+    window.setFont(QFont(QStringLiteral("IPAMincho"), 10));
     window.resize(453, 278);
     for (int i = 0; i < 42; ++i) {
         auto* cell = new QLabel(QString::number(i + 1), &window);
@@ -22,14 +24,14 @@ int main(int argc, char* argv[]) {
         new QLabel(&window);
     }
     for (int i = 0; i < 14; ++i) {
-        (new QCheckBox(QStringLiteral("box"), &window))
+        (new QCheckBox(QStringLiteral("停止"), &window))
             ->move(16 + (i % 4) * 48, 200 + (i / 4) * 14);
     }
     for (int i = 0; i < 6; ++i) {
-        (new QPushButton(QStringLiteral("cmd"), &window))->move(160, 20 + i * 20);
+        (new QPushButton(QStringLiteral("設定"), &window))->move(160, 20 + i * 20);
     }
     for (int i = 0; i < 10; ++i) {
-        (new QLabel(QStringLiteral("panel"), &window))->move(16, 8 + i * 4);
+        (new QLabel(QStringLiteral("2026年12月"), &window))->move(16, 8 + i * 4);
     }
     new QScrollBar(Qt::Vertical, &window);
     new QScrollBar(Qt::Vertical, &window);
