@@ -18,18 +18,21 @@ void Form1::dayClicked(int index) {
         return;
     }
     state_.SelectedCell = qint16(index);
+    views::Form3* diary = windows_.find<views::Form3>();
+    // A diary left open after "日記" was unchecked still follows the window's "前面".
+    if (diary) {
+        services_.screen.setOnTop(*diary, SSCheck[5]->value());
+    }
     if (!SSCheck[4]->value()) {
         return;
     }
-    views::Form3* diary = windows_.find<views::Form3>();
-    const bool existed = diary != nullptr;
-    if (!existed) {
+    if (!diary) {
         diary = windows_.load<views::Form3>(); // its load step shows the clicked day
         connect(diary, &views::Form3::DiarySaved, this, &Form1::diarySaved);
+        services_.screen.setOnTop(*diary, SSCheck[5]->value());
     } else {
         diary->OpenDiary();
     }
-    services_.screen.setOnTop(*diary, SSCheck[5]->value());
     if (state_.DiaryWindowState <= 0 || !diary->isVisible()) {
         windows_.show<views::Form3>();
         state_.DiaryWindowState = 1;

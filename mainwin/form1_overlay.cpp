@@ -106,6 +106,9 @@ void Form1::hideBoxClicked() {
     for (QWidget* w : leftHalfControls()) {
         w->setVisible(w != SSCommand[4] || SSCheck[13]->value());
     }
+    // The overlay shares the side grid's places: left showing after printing the "最大"
+    // layout, it would be drawn over the grid.
+    setOverlayVisible(false);
     SSCheck[12]->move(state_.HideCheckLeft, qRound(state_.HideCheckTop));
 }
 

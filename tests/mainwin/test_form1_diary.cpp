@@ -69,6 +69,18 @@ private slots:
         QVERIFY(!s.h.windows->isLoaded<views::Form3>());
     }
 
+    void dayClickKeepsAnOpenDiaryInFrontWithTheWindow() {
+        Started s(QDate(2026, 12, 11), diaryAndMarks());
+        QTest::mouseClick(s.cellOfDay(5), Qt::LeftButton);
+        s.form->SSCheck[4]->setValue(false); // the open diary stays open
+        s.form->SSCheck[5]->setValue(true);
+        const int requests = s.h.screen.onTopRequests;
+        QTest::mouseClick(s.cellOfDay(7), Qt::LeftButton);
+        QCOMPARE(s.h.screen.onTopRequests, requests + 1);
+        QVERIFY(s.h.screen.lastOnTop);
+        QCOMPARE(s.h.state.SelectedCell, qint16(9));
+    }
+
     void monthChangeAndResizeCloseTheDiary() {
         Started s(QDate(2026, 12, 11), diaryAndMarks());
         s.form->show();

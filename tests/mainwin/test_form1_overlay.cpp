@@ -179,6 +179,10 @@ private slots:
         QCOMPARE(s.h.printer.documents.size(), 1);
         QVERIFY(s.form->SSCheck[12]->isVisible());
         QVERIFY(s.form->SSCheck[1]->isVisible()); // the left half is back
+        // The month over the picture goes with the layout, not over the side grid.
+        QVERIFY(s.form->SSPanel1[5]->isVisible());
+        QVERIFY(s.form->Label1[5]->isHidden());
+        QVERIFY(s.form->Label3->isHidden());
     }
 };
 
