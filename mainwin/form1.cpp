@@ -197,7 +197,19 @@ void Form1::stayOnTopClicked() {
 
 void Form1::resizeEvent(QResizeEvent* e) {
     platform::Form::resizeEvent(e);
-    // Windows that belong to the window's present size close with any change of it.
+    closeSizeBoundWindows();
+}
+
+// Minimising and restoring change the window's size too, without a resize event.
+void Form1::changeEvent(QEvent* e) {
+    platform::Form::changeEvent(e);
+    if (e->type() == QEvent::WindowStateChange) {
+        closeSizeBoundWindows();
+    }
+}
+
+// Windows that belong to the window's present size close with any change of it.
+void Form1::closeSizeBoundWindows() {
     windows_.unload<views::Form2>();
     windows_.unload<views::Form3>();
 }

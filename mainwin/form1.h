@@ -78,6 +78,7 @@ protected:
     void Load() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     // The daily list read for browsing, and the count of closed files it was opened at.
@@ -106,6 +107,7 @@ private:
     void printWindow();
     void printOverlayLayout();
     QImage printedPage(const QList<QWidget*>& hidden);
+    void closeSizeBoundWindows();
     void stayOnTopClicked();
     void memoBoxClicked();
     void freezeBoxClicked();

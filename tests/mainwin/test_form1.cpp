@@ -146,6 +146,27 @@ private slots:
         QVERIFY(s.h.screen.lastOnTop);
     }
 
+    // Every box runs its action while the month is still 0; the start-up then brings every
+    // view to the shown month.
+    void everyBoxRestoredBeforeTheDateIsSet() {
+        QStringList settings = settingsWith({});
+        for (int line = 23; line <= 35; ++line) {
+            settings[line - 1] = QStringLiteral("Y");
+        }
+        Started s(QDate(2026, 12, 11), settings);
+        QVERIFY(!s.form->isVisible());
+        QVERIFY(s.h.windows->find<memo::MemoWindow>()->isVisible());
+        QCOMPARE(s.h.windows->find<views::Form7>()->List1->count(), 31);
+        QCOMPARE(s.form->Label3->text(), QStringLiteral("2026年12月"));
+        QCOMPARE(s.form->Label1[3]->text(), QStringLiteral("1"));
+        QVERIFY(!s.form->Label1[3]->isHidden());
+        QVERIFY(!s.form->Image1->hasPicture()); // "ﾏｽｸ"
+        QCOMPARE(s.h.state.DailyMode, qint16(-1));
+        QCOMPARE(s.h.state.DiaryWindowState, qint16(-1));
+        QCOMPARE(s.h.dialogs.asked.size(), 1); // "閲覧" without a daily list
+        QCOMPARE(s.form->SSCommand[4]->caption(), QStringLiteral("一枚"));
+    }
+
     void memoBoxOpensAndFollowsThePopUp() {
         Started s(QDate(2026, 12, 11), settingsWith(30, QStringLiteral("Y")));
         auto* memos = s.h.windows->find<memo::MemoWindow>();

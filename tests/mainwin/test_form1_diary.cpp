@@ -92,6 +92,9 @@ private slots:
                  QStringLiteral("2026年11月5日(木)"));
         s.form->resize(s.form->width() + 10, s.form->height());
         QVERIFY(!s.h.windows->isLoaded<views::Form3>());
+        QTest::mouseClick(s.cellOfDay(6), Qt::LeftButton);
+        s.form->showMinimized();
+        QVERIFY(!s.h.windows->isLoaded<views::Form3>());
     }
 
     void clickOutsideTheMonthOfAFrozenGridIsIgnored() {

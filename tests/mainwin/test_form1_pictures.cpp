@@ -70,6 +70,10 @@ private slots:
         QCOMPARE(s.form->Image1->geometryTwips(), QRect(4080, 240, 4500, 3000));
         QCOMPARE(s.form->width(), platform::toPixels(4080 + 4500 + 200));
         QCOMPARE(s.form->clientHeightTwips(), s.h.state.BaseFormHeight); // never below the design
+        s.form->VScroll2->setValue(1); // a month change fits the window to January's picture
+        QCOMPARE(s.form->Image1->geometryTwips(), QRect(4080, 240, 600, 450));
+        QCOMPARE(s.form->width(), platform::toPixels(4080 + 600 + 200));
+        s.form->VScroll2->setValue(12);
         s.form->SSCheck[2]->setValue(false);
         QCOMPARE(s.form->Image1->geometryTwips(), QRect(4080, 240, 2532, 3732));
         QCOMPARE(s.form->width(), platform::toPixels(6804));
