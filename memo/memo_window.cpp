@@ -63,6 +63,9 @@ void MemoWindow::buildControls() {
     Text1 = named(new MemoTextBox(this), "Text1");
     Text1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Text1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Focused on activation, the box would take every key, and a key could never end the memo
+    // program; it takes keys only once clicked into.
+    Text1->setFocusPolicy(Qt::ClickFocus);
     Text1->setBackColor(TextBack);
     Text1->setForeColor(platform::colors::Black);
     const QRect box = program_.textBox;

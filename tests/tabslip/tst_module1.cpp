@@ -1,5 +1,5 @@
-#include "tests/support/suites.h"
 #include "tabslip_world.h"
+#include "tests/support/suites.h"
 
 #include "memo/memo_editor.h"
 #include "memo/memo_location.h"
@@ -124,6 +124,16 @@ private slots:
         QCOMPARE(world->endings, 1);
         QVERIFY(!world->windows.isLoaded<MemoWindow>());
         QVERIFY(!world->windows.isLoaded<MemoEditor>());
+    }
+
+    // The window takes keys as it opens; the text box takes them only once clicked into.
+    void keyTypedAsTheWindowOpensEnds() {
+        MemoWindow* window = startedIn(QStringLiteral("/S"));
+        QVERIFY(window);
+        window->activateWindow();
+        QTRY_VERIFY(window->isActiveWindow());
+        QTest::keyClick(window->windowHandle(), Qt::Key_A);
+        QCOMPARE(world->endings, 1);
     }
 
     void keyInTheTextBoxStaysThere() {
