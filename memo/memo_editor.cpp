@@ -1,4 +1,5 @@
 #include "memo/memo_editor.h"
+#include "memo/memo_editor_layout.h"
 
 #include "memo/display_size.h"
 #include "memo/memo_file.h"
@@ -59,6 +60,7 @@ void MemoEditor::Load() {
     const MemoOptions& options = state_.Options;
     if (MemoWindow* window = popup())
         popupPlace_ = {window->leftTwips(), window->topTwips()};
+    placeAwayFromPopup();
     state_.MemoSelected = 1;
     showSelected();
     Text5->setText(secondsBoxText(program_, options.CycleTicks));
@@ -76,6 +78,17 @@ void MemoEditor::FillMemoList() {
         Combo1->addItem(text);
     if (state_.List.MemoCount > 0)
         Combo1->setCurrentIndex(0);
+}
+
+// Without a window manager a new window opens at the screen's corner, over the memo window.
+void MemoEditor::placeAwayFromPopup() {
+    QRect memoWindow;
+    if (const MemoWindow* window = popup())
+        memoWindow = {window->leftTwips(), window->topTwips(), window->outerWidthTwips(),
+                      program_.sizes[2].windowHeight};
+    const QPoint place =
+        editorPlace(services_.screen.sizeTwips(), program_.editorClient, memoWindow);
+    moveTwips(place.x(), place.y());
 }
 
 MemoWindow* MemoEditor::popup() const {

@@ -66,6 +66,7 @@ private:
     void buildButtons();
     void connectHandlers();
 
+    void placeAwayFromPopup();
     MemoWindow* popup() const;
     void showSelected();
     void showNoMemo();

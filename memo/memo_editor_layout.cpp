@@ -86,6 +86,18 @@ EditorLayout alwaysOpenLayout(const MemoProgram& program) {
 
 } // namespace
 
+QPoint editorPlace(QSize screen, QSize editor, QRect memoWindow) {
+    const QPoint centred((screen.width() - editor.width()) / 2,
+                         (screen.height() - editor.height()) / 2);
+    if (!QRect(centred, editor).intersects(memoWindow))
+        return centred;
+    const int below = memoWindow.y() + memoWindow.height() + Gap;
+    if (below + editor.height() <= screen.height())
+        return {centred.x(), below};
+    const int above = memoWindow.y() - Gap - editor.height();
+    return {centred.x(), above >= 0 ? above : centred.y()};
+}
+
 EditorLayout editorLayout(const MemoProgram& program) {
     return program.comboAlwaysOpen ? alwaysOpenLayout(program) : dropDownLayout(program);
 }

@@ -19,4 +19,8 @@ struct EditorLayout {
 
 EditorLayout editorLayout(const MemoProgram& program);
 
+// Where the editor opens, in twips: centred on the screen, unless it would cover the memo
+// window (at its tallest); then below the memo window, or above it, where the screen has room.
+QPoint editorPlace(QSize screen, QSize editor, QRect memoWindow);
+
 } // namespace memo

@@ -2,6 +2,7 @@
 #include "tests/support/suites.h"
 
 #include "memo/memo_editing.h"
+#include "memo/memo_editor_layout.h"
 #include "memo/memo_seconds.h"
 
 #include <QTest>
@@ -171,6 +172,28 @@ private slots:
         const std::optional<qint16> ticks =
             cycleTicksFromSecondsBox(tabslip ? TabslipMemo : VeldorMemo, text);
         QTEST(ticks ? int(*ticks) : -1, "ticks");
+    }
+
+    // A 1280 x 1024 screen and the memo program's editor, in twips.
+    void editorOpensAwayFromTheMemoWindow_data() {
+        QTest::addColumn<int>("screenHeight");
+        QTest::addColumn<QRect>("memoWindow");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("memo window at its default place: centred")
+            << 15360 << QRect(960, 1068, 3672, 1836) << QPoint(6714, 5424);
+        QTest::newRow("memo window in the middle: below it")
+            << 15360 << QRect(7000, 5000, 3672, 1836) << QPoint(6714, 6866);
+        QTest::newRow("memo window low: above it")
+            << 15360 << QRect(7000, 9500, 3672, 1836) << QPoint(6714, 4958);
+        QTest::newRow("no room either way: centred")
+            << 6000 << QRect(6000, 1000, 3672, 1836) << QPoint(6714, 744);
+        QTest::newRow("no memo window: centred") << 15360 << QRect() << QPoint(6714, 5424);
+    }
+    void editorOpensAwayFromTheMemoWindow() {
+        QFETCH(int, screenHeight);
+        QFETCH(QRect, memoWindow);
+        QTEST(editorPlace(QSize(19200, screenHeight), TabslipMemo.editorClient, memoWindow),
+              "place");
     }
 
     void secondsBoxShowsThePeriod() {

@@ -109,6 +109,21 @@ private slots:
         QCOMPARE(editor->Combo1->items(), memoTexts(world.memos.List));
     }
 
+    // Without a window manager the editor would open at the corner, over the memo window.
+    void editorOpensBesideTheMemoWindow_data() {
+        QTest::addColumn<QString>("program");
+        addProgramRows("default place");
+    }
+    void editorOpensBesideTheMemoWindow() {
+        QFETCH(QString, program);
+        MemoWorld world(programNamed(program));
+        MemoWindow* popup = world.openPopup();
+        MemoEditor* editor = world.openEditor();
+        QVERIFY(!editor->frameGeometry().intersects(popup->frameGeometry()));
+        QVERIFY(
+            QRect(QPoint(0, 0), world.screen.resolutionPixels()).contains(editor->frameGeometry()));
+    }
+
     void controlsCarryEachProgramsNames_data() {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QStringList>("namesAndCaptions");
