@@ -114,6 +114,8 @@ void FileList::setPath(const QString& folder) {
     path_ = folder;
     clear();
     addItems(pictureFileNames(folder));
+    // No file is chosen until a click, also when the list gets the keyboard focus.
+    setCurrentIndex(QModelIndex());
 }
 
 QString FileList::fileName() const {

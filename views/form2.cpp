@@ -158,6 +158,8 @@ void Form2::connectControls() {
 
 void Form2::Load() {
     SettingsChanged = -1;
+    if (const PictureHost* host = host_.get())
+        hostChecks_ = host->settingsChecks();
     SelectedMode = state_.ImageMode;
     if (state_.ImageMode >= 1 && state_.ImageMode <= 5)
         SSOption1[size_t(state_.ImageMode)]->setValue(true);
@@ -166,7 +168,9 @@ void Form2::Load() {
         DialogSlotPaths[size_t(i)] = state_.ImagePaths[size_t(i)];
     for (const char16_t* text : SlotTexts)
         List1->addItem(QString::fromUtf16(text));
-    List1->setCurrentRow(-1);
+    // Set this way, no current row also survives the list getting the keyboard focus, which
+    // would otherwise pick slot 1 without a click.
+    List1->setCurrentIndex(QModelIndex());
     SelectedSlot = 0;
     // The folder list's change brings the file and drive lists along.
     Dir1->setPath(QDir::currentPath());

@@ -4,6 +4,7 @@
 #include "platform/drives.h"
 #include "platform/form.h"
 #include "views/folder_lists.h"
+#include "views/picture_host.h"
 #include "views/picture_preview.h"
 
 #include <QLabel>
@@ -20,8 +21,6 @@ class WindowRegistry;
 } // namespace platform
 
 namespace views {
-
-class PictureHost;
 
 // The picture settings dialog "設定": the user gives each of the 21 picture slots a file,
 // picks the picture mode, and confirms ("確定" applies and writes VELDOR.DEF when something
@@ -72,7 +71,9 @@ private:
     core::Veldor1& state_;
     platform::Services& services_;
     platform::WindowRegistry& windows_;
-    PictureHost& host_;
+    PictureHostWatch host_;
+    // The main window's boxes as last read, kept for a main window closed before "確定".
+    std::array<bool, 13> hostChecks_{};
 
     // Slot paths 1..21 as edited here; entry 0 takes 変更 and 削除 while no slot is selected.
     std::array<QString, 22> DialogSlotPaths;

@@ -33,33 +33,45 @@ QStringList slotPaths(const core::Veldor1& state) {
     return paths;
 }
 
+// The daily pick or the mode's picture, then the main window fitted around it, as far as the
+// main window is still there.
+void showNewPicture(const PictureHostWatch& host, bool daily) {
+    if (PictureHost* main = host.get()) {
+        if (daily)
+            main->PickDailyPicture();
+        else
+            main->ShowModePicture();
+    }
+    if (PictureHost* main = host.get())
+        main->FitWindowToPicture();
+}
+
 } // namespace
 
 // The shared state and the main window's picture change whether or not the file is written;
 // a failed write keeps the dialog open and says so, since the user would otherwise believe
-// the settings saved.
+// the settings saved. The main window's boxes are read before the pick, which may ask a
+// question and let the main window be closed meanwhile.
 void Form2::confirmClicked() {
     core::Veldor1& state = state_;
-    PictureHost& host = host_;
+    const PictureHostWatch host = host_;
     Dialogs& dialogs = services_.dialogs;
     WindowRegistry& windows = windows_;
     const bool write = SettingsChanged == 1;
     QPointer<Form2> self(this);
+    if (const PictureHost* main = host.get())
+        hostChecks_ = main->settingsChecks();
+    const std::array<bool, 13> checks = hostChecks_;
 
     const int slotCount = std::clamp(int(state.ImageSlotCount), 0, 21);
     for (int i = 1; i <= slotCount; ++i)
         state.ImagePaths[size_t(i)] = DialogSlotPaths[size_t(i)];
     state.ImageMode = SelectedMode;
-    if (state.DailyMode > 0)
-        host.PickDailyPicture();
-    else
-        host.ShowModePicture();
-    host.FitWindowToPicture();
+    showNewPicture(host, state.DailyMode > 0);
 
     if (write) {
-        const WriteResult result =
-            core::writeSettingsFile(currentDirFile(core::SettingsFileName), state.ImageMode,
-                                    slotPaths(state), host.settingsChecks());
+        const WriteResult result = core::writeSettingsFile(
+            currentDirFile(core::SettingsFileName), state.ImageMode, slotPaths(state), checks);
         if (!result.ok) {
             dialogs.message(result.error, Buttons::Ok, ErrorTitle, Icon::Exclamation);
             return;
@@ -73,7 +85,7 @@ void Form2::updateClicked() {
     if (driveSearchRunning)
         return;
     core::Veldor1& state = state_;
-    PictureHost& host = host_;
+    const PictureHostWatch host = host_;
     Dialogs& dialogs = services_.dialogs;
     const pictures::ListSource source = pictures::askListSource(dialogs);
     if (source == pictures::ListSource::None)
@@ -97,10 +109,8 @@ void Form2::updateClicked() {
         return;
     state.DailyTotal = built.count;
     state.DailyRemaining = built.count;
-    if (state.DailyMode > 0) {
-        host.PickDailyPicture();
-        host.FitWindowToPicture();
-    }
+    if (state.DailyMode > 0)
+        showNewPicture(host, true);
 }
 
 } // namespace views

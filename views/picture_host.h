@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QObject>
+#include <QPointer>
+
 #include <array>
 
 namespace views {
@@ -15,6 +18,21 @@ public:
 
 protected:
     ~PictureHost() = default;
+};
+
+// The host while it exists. The main window can be closed by its title bar while the dialog
+// stays open, or while a search or a question lets events through. A host that is no QObject
+// cannot go away.
+class PictureHostWatch {
+public:
+    explicit PictureHostWatch(PictureHost& host)
+        : host_(&host), object_(dynamic_cast<QObject*>(&host)), watched_(object_) {}
+    PictureHost* get() const { return object_ == nullptr || watched_ ? host_ : nullptr; }
+
+private:
+    PictureHost* host_;
+    QObject* object_;
+    QPointer<QObject> watched_;
 };
 
 } // namespace views

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QPointer>
 #include <QTest>
 #include <QTimer>
 
@@ -20,11 +21,12 @@ using views::Form2;
 namespace {
 
 // The main window as the dialog sees it: every call is recorded.
-struct FakeHost final : views::PictureHost {
+struct FakeHost final : QObject, views::PictureHost {
     QStringList calls;
     std::array<bool, 13> checks{true,  false, true,  false, false, false, false,
                                 false, false, false, false, false, true};
     std::function<void()> onFit;
+    bool closedByPick = false; // the main window closed while the pick asked its question
 
     void ShowModePicture() override { calls << QStringLiteral("ShowModePicture"); }
     void FitWindowToPicture() override {
@@ -32,7 +34,11 @@ struct FakeHost final : views::PictureHost {
         if (onFit)
             onFit();
     }
-    void PickDailyPicture() override { calls << QStringLiteral("PickDailyPicture"); }
+    void PickDailyPicture() override {
+        calls << QStringLiteral("PickDailyPicture");
+        if (closedByPick)
+            delete this;
+    }
     std::array<bool, 13> settingsChecks() const override { return checks; }
 };
 
@@ -54,7 +60,8 @@ QStringList lines(const QString& path) {
 // folder with a picture in its root and one below, drive B one with a single picture.
 struct Dialog {
     testing::Harness h;
-    FakeHost host;
+    QPointer<FakeHost> hostObject = new FakeHost;
+    FakeHost& host = *hostObject;
     QString driveA = h.path(QStringLiteral("driveA/"));
     QString driveB = h.path(QStringLiteral("driveB/"));
 
@@ -80,6 +87,9 @@ struct Dialog {
         h.windows->define<Form2>(
             [this, drives] { return new Form2(h.state, h.services, *h.windows, host, drives); });
     }
+    ~Dialog() { delete hostObject.data(); }
+    Dialog(const Dialog&) = delete;
+    Dialog& operator=(const Dialog&) = delete;
     Form2* open() { return h.windows->show<Form2>(); }
     bool isOpen() const { return h.windows->isLoaded<Form2>(); }
     QString file(const QString& name) const { return QDir(h.current.path()).filePath(name); }
@@ -169,6 +179,35 @@ private slots:
         QCOMPARE(w->File1->count(), 3);
         QCOMPARE(w->File1->item(0)->text(), QStringLiteral("a.JPG"));
         QCOMPARE(w->File1->item(2)->text(), QStringLiteral("c.gif"));
+    }
+
+    // Tabbing through the dialog, also after the file list was filled again, neither selects
+    // a slot nor chooses a file: "変更" then changes no slot.
+    void keyboardFocusChoosesNothing() {
+        Dialog d;
+        Form2* w = d.open();
+        const QStringList paths = d.slotPaths();
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        const auto tabAround = [w] {
+            QStringList visited;
+            for (int i = 0; i < 20; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                visited << QApplication::focusWidget()->objectName();
+            }
+            QVERIFY(visited.contains(QStringLiteral("List1")));
+            QVERIFY(visited.contains(QStringLiteral("File1")));
+        };
+        tabAround();
+        Dialog::clickItem(w->Dir1, Dialog::folderLine(w->Dir1, d.driveA));
+        tabAround();
+        QCOMPARE(w->List1->currentRow(), -1);
+        QCOMPARE(w->File1->currentRow(), -1);
+        Dialog::click(w->SSCommand2);
+        QCOMPARE(w->Label1->text(), QString());
+        QCOMPARE(w->Label2->text(), QString());
+        Dialog::click(w->SSCommand1);
+        QCOMPARE(d.slotPaths(), paths);
     }
 
     // The folder list shows the way down from "/" and the sub-folders; one click enters.
@@ -384,6 +423,48 @@ private slots:
             QVERIFY(!d.h.dialogs.asked[0].text.isEmpty());
             QCOMPARE(d.h.state.ImagePaths[1], d.file(QStringLiteral("b.bmp")));
         }
+    }
+
+    // The main window closed by its title bar while the dialog stays open, or while the
+    // daily pick asks its question: "確定" still applies and writes the slots, with the
+    // main window's boxes as last read, and calls nothing of the closed window.
+    void confirmWithoutMainWindow_data() {
+        QTest::addColumn<bool>("duringPick");
+        QTest::newRow("closed before 確定") << false;
+        QTest::newRow("closed during the daily pick") << true;
+    }
+    void confirmWithoutMainWindow() {
+        QFETCH(bool, duringPick);
+        Dialog d(5);
+        Form2* w = d.open();
+        const std::array<bool, 13> checks = d.host.checks;
+        Dialog::clickText(w->File1, QStringLiteral("b.bmp"));
+        Dialog::clickRow(w->List1, 0);
+        Dialog::click(w->SSCommand2);
+        if (duringPick)
+            d.host.closedByPick = true;
+        else
+            delete d.hostObject.data();
+        Dialog::click(w->SSCommand1);
+        QVERIFY(d.hostObject.isNull());
+        QVERIFY(!d.isOpen());
+        QStringList paths = d.slotPaths();
+        QCOMPARE(paths[0], d.file(QStringLiteral("b.bmp")));
+        QCOMPARE(testing::fileBytes(d.file(QStringLiteral("VELDOR.DEF"))),
+                 testing::monthFileBytes(core::settingsLines(5, paths, checks)));
+    }
+
+    // The main window closed while every drive is searched: the new list is still written.
+    void searchOutlivesMainWindow() {
+        Dialog d(5);
+        Form2* w = d.open();
+        d.h.dialogs.answers.append({Answer::No, Answer::Yes});
+        QTimer::singleShot(0, [&d] { delete d.hostObject.data(); });
+        Dialog::click(w->SSCommand6);
+        QVERIFY(d.hostObject.isNull());
+        QCOMPARE(lines(d.file(QStringLiteral("DAYCAL.DEF"))).mid(0, 2),
+                 QStringList({QStringLiteral("3"), QStringLiteral("3")}));
+        QCOMPARE(int(d.h.state.DailyTotal), 3);
     }
 
     void updateNothing_data() {
