@@ -190,9 +190,12 @@ void MemoWindow::mouseMoveEvent(QMouseEvent* e) {
         emit MouseMovedOver({platform::toTwips(at.x()), platform::toTwips(at.y())});
 }
 
+// Only keys that type a character count, so that Alt on its way to another window, Shift or an
+// arrow key do not.
 void MemoWindow::keyPressEvent(QKeyEvent* e) {
     e->accept();
-    emit KeyPressedOnWindow();
+    if (!e->text().isEmpty())
+        emit KeyPressedOnWindow();
 }
 
 } // namespace memo

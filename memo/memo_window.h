@@ -47,7 +47,8 @@ public slots:
 signals:
     // The pointer moved over the window's own surface (not its text box); client twips.
     void MouseMovedOver(QPoint twips);
-    // A key reached the window itself; keys typed in the text box do not count.
+    // A key typing a character reached the window itself; keys typed in the text box do not
+    // count.
     void KeyPressedOnWindow();
 
 protected:

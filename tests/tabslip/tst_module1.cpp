@@ -126,6 +126,28 @@ private slots:
         QVERIFY(!world->windows.isLoaded<MemoEditor>());
     }
 
+    // Only a key that types a character counts: Alt on its way to another window does not.
+    void onlyCharacterKeysEnd_data() {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("letter") << Qt::Key_A << true;
+        QTest::newRow("Escape") << Qt::Key_Escape << true;
+        QTest::newRow("Enter") << Qt::Key_Return << true;
+        QTest::newRow("Alt") << Qt::Key_Alt << false;
+        QTest::newRow("Shift") << Qt::Key_Shift << false;
+        QTest::newRow("arrow") << Qt::Key_Left << false;
+        QTest::newRow("F1") << Qt::Key_F1 << false;
+    }
+    void onlyCharacterKeysEnd() {
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, ends);
+        MemoWindow* window = startedIn(QStringLiteral("/S"));
+        QVERIFY(window);
+        window->setFocus();
+        QTest::keyClick(window, key);
+        QCOMPARE(world->endings, ends ? 1 : 0);
+    }
+
     // The window takes keys as it opens; the text box takes them only once clicked into.
     void keyTypedAsTheWindowOpensEnds() {
         MemoWindow* window = startedIn(QStringLiteral("/S"));
