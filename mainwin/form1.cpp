@@ -89,8 +89,10 @@ void Form1::Load() {
 }
 
 void Form1::LoadSettings() {
-    state_.BaseFormHeight = qint16(outerHeightTwips());
-    state_.BaseFormWidth = qint16(outerWidthTwips());
+    // The design size is the client area's: the frame is known only once the window manager
+    // has framed the window, and comes on top wherever the window's size is set.
+    state_.BaseFormHeight = qint16(clientHeightTwips());
+    state_.BaseFormWidth = qint16(clientWidthTwips());
     state_.BaseImageHeight = layout::ImageHeight;
     state_.BaseImageWidth = layout::ImageWidth;
     state_.BaseImageTop = layout::ImageTop;

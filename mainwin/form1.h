@@ -117,6 +117,8 @@ private:
     qint16 selectSlot() const;
     void fitRatioWhenFree();
     void setOuterSizeTwips(int width, int height);
+    QSize designOuterSizeTwips() const;
+    void restoreDesignSize();
     void loadMasked(const QString& path);
     void sizeBoxClicked();
     void ratioBoxClicked();

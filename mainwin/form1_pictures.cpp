@@ -44,6 +44,9 @@ void Form1::PickDailyPicture() {
     const QDate today(state_.TodayYear, state_.TodayMonth, state_.TodayDay);
     const pictures::DailyPick pick =
         pictures::PickDailyPicture(today, services_.dialogs, services_.random, services_.clock);
+    if (pick.failed) {
+        ++state_.FilesClosedCount; // a failed pick closes every open file, a browsed list too
+    }
     if (pick.headerRead) {
         state_.DailyTotal = pick.total;
         state_.DailyRemaining = pick.remaining;
@@ -60,6 +63,7 @@ void Form1::PickDailyPicture() {
         }
         if (!Image1->loadPicture(pick.picture)) {
             pictures::reportDailyPictureMissing(services_.dialogs);
+            ++state_.FilesClosedCount;
             return;
         }
     }
@@ -101,14 +105,24 @@ void Form1::FitWindowToPicture() {
     const int frame = outerHeightTwips() - clientHeightTwips();
     const int h = image.top() + image.height() + frame + 100;
     int height = h;
-    if (h < state_.BaseFormHeight) {
-        height = state_.BaseFormHeight;
+    const QSize base = designOuterSizeTwips();
+    if (h < base.height()) {
+        height = base.height();
     } else if (topTwips() + h > state_.MaxFormHeight) {
         height = state_.MaxFormHeight - topTwips();
     }
     const int w = std::max(image.left() + image.width() + 200, MinimumFittedWidth);
     const int width = leftTwips() + w > state_.MaxFormWidth ? state_.MaxFormWidth - leftTwips() : w;
     setOuterSizeTwips(width, height);
+}
+
+QSize Form1::designOuterSizeTwips() const {
+    return {state_.BaseFormWidth + outerWidthTwips() - clientWidthTwips(),
+            state_.BaseFormHeight + outerHeightTwips() - clientHeightTwips()};
+}
+
+void Form1::restoreDesignSize() {
+    resize(platform::pixelSize(state_.BaseFormWidth, state_.BaseFormHeight));
 }
 
 void Form1::setOuterSizeTwips(int width, int height) {
@@ -126,7 +140,7 @@ void Form1::sizeBoxClicked() {
     } else {
         Image1->setStretch(true);
         Image1->resizeTwips(state_.BaseImageWidth, state_.BaseImageHeight);
-        setOuterSizeTwips(state_.BaseFormWidth, state_.BaseFormHeight);
+        restoreDesignSize();
     }
     FitWindowToPicture();
     Image1->update();
@@ -150,7 +164,7 @@ void Form1::largestBoxClicked() {
         ShowOverlayLayout();
     } else {
         Image1->moveTwips(state_.BaseImageLeft, state_.BaseImageTop);
-        setOuterSizeTwips(state_.BaseFormWidth, state_.BaseFormHeight);
+        restoreDesignSize();
         FitWindowToPicture();
     }
 }

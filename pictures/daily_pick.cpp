@@ -100,7 +100,9 @@ DailyPick PickDailyPicture(const QDate& today, platform::Dialogs& dialogs, platf
     if (!list) {
         dialogs.message(QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがありません。"),
                         platform::Buttons::Ok, QStringLiteral("エラー"));
-        return {};
+        DailyPick failure;
+        failure.failed = true;
+        return failure;
     }
     DailyPick pick{true, list->total, list->remaining, list->index, {}};
     DailyOutcome outcome;
@@ -118,12 +120,15 @@ DailyPick PickDailyPicture(const QDate& today, platform::Dialogs& dialogs, platf
     pick.index = outcome.list.index;
     if (outcome.error == DailyError::NoPicture) {
         reportDailyPictureMissing(dialogs);
+        pick.failed = true;
         return pick;
     }
     if (outcome.error == DailyError::BrokenList ||
-        (outcome.rewrite && !replaceDailyList(outcome.list)))
+        (outcome.rewrite && !replaceDailyList(outcome.list))) {
         dialogs.message(QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしいよ。"),
                         platform::Buttons::Ok, QStringLiteral("エラー"));
+        pick.failed = true;
+    }
     pick.picture = outcome.picture;
     return pick;
 }

@@ -44,7 +44,8 @@ struct DailyPick {
     qint16 total = 0;
     qint16 remaining = 0;
     qint16 index = 0;
-    QString picture; // the path to show; empty when the picture on screen stays
+    QString picture;     // the path to show; empty when the picture on screen stays
+    bool failed = false; // an error was reported: the program's open files count as closed
 };
 
 // Reads DAYCAL.DEF in the current directory, asks about recovery when the cycle is used up,

@@ -158,6 +158,27 @@ private slots:
         QVERIFY(!s.form->Image1->hasPicture());
     }
 
+    void failedDailyPickClosesTheBrowsedList() {
+        testing::Harness files;
+        const QString picture = writePicture(files, QStringLiteral("a.bmp"), {10, 20});
+        // Browsing is restored first; the pick then draws position 2, which the list lacks.
+        Started s(
+            QDate(2026, 12, 11),
+            settingsWith(
+                {{1, QStringLiteral("5")}, {23, QStringLiteral("Y")}, {34, QStringLiteral("Y")}}),
+            [&](testing::Harness& h) {
+                platform::writeLines(h.path(QStringLiteral("DAYCAL.DEF")),
+                                     {QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("0"),
+                                      QStringLiteral("20261211"), picture});
+                h.random.values = {0.5};
+            });
+        QCOMPARE(s.h.dialogs.asked.size(), 1);
+        QCOMPARE(s.h.dialogs.asked[0].text, QStringLiteral("　　日替わり画像がありません。"));
+        QVERIFY(s.form->SSCheck[13]->value());
+        s.form->SSCommand[4]->click();
+        QVERIFY(!s.form->Image1->hasPicture());
+    }
+
     void maskBlanksEveryLoad() {
         testing::Harness files;
         Started s(QDate(2026, 12, 11), monthlyPictures(files));

@@ -160,6 +160,7 @@ void DailyPickTest::recovery() {
     const DailyPick pick = PickDailyPicture(QDate(2026, 12, 11), dialogs, random, clock);
     QCOMPARE(texts(dialogs), QStringList{Recover + QStringLiteral("|メッセージ")});
     QCOMPARE(pick.picture, picture);
+    QVERIFY(!pick.failed);
     QCOMPARE(listOnDisk(), after);
     QVERIFY(random.seeds.isEmpty());
 }
@@ -203,6 +204,7 @@ void DailyPickTest::failures() {
     QCOMPARE(texts(dialogs), QStringList{message + QStringLiteral("|エラー")});
     QCOMPARE(dialogs.asked.first().buttons, platform::Buttons::Ok);
     QCOMPARE(pick.picture, picture);
+    QVERIFY(pick.failed);
     QCOMPARE(workspace_->bytes(QStringLiteral("DAYCAL.DEF")), before);
 }
 
