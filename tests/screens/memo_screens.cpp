@@ -49,8 +49,9 @@ QList<MemoEntry> someMemos() {
             {QStringLiteral("図書館へ本を返す"), 0, 0, 0, 0, -1}};
 }
 
-void popup(const QString& outDir, const MemoEntry& memo, const QString& name) {
-    MemoShots shots(memo::VeldorMemo, {memo});
+void popup(const memo::MemoProgram& program, const QString& outDir, const MemoEntry& memo,
+           const QString& name) {
+    MemoShots shots(program, {memo});
     saveShot(*shots.h.windows->show<memo::MemoWindow>(), outDir, name);
 }
 
@@ -64,12 +65,14 @@ void editor(const memo::MemoProgram& program, const QString& outDir, const QStri
 
 } // namespace
 
-// The calendar program's pop-up with a short, important memo and with a long one, and the
-// editors of both programs over a few memos.
+// The calendar program's pop-up with a short, important memo and with a long one, the memo
+// program's window, and the editors of both programs over a few memos.
 void renderMemoWindows(const QString& outDir) {
-    popup(outDir, {QStringLiteral("歯医者の予約"), 2026, 12, 14, 10, 1},
+    popup(memo::VeldorMemo, outDir, {QStringLiteral("歯医者の予約"), 2026, 12, 14, 10, 1},
           QStringLiteral("form4_short"));
-    popup(outDir,
+    popup(memo::TabslipMemo, outDir, {QStringLiteral("牛乳を買って帰る"), 0, 0, 0, 0, -1},
+          QStringLiteral("tabslip_form1"));
+    popup(memo::VeldorMemo, outDir,
           {QStringLiteral("年賀状を三十日までに出す。宛名は住所録から印刷し、一言添えること"), 0, 0,
            0, 0, -1},
           QStringLiteral("form4_long"));
