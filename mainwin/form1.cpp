@@ -109,9 +109,8 @@ void Form1::LoadSettings() {
     state_.DailyMode = -1;
     state_.ImageSlotCount = 21;
     state_.ImageMode = 1;
-    static constexpr const char16_t* names[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
     for (int i = 1; i <= 7; ++i) {
-        state_.WeekdayNames[i] = QString::fromUtf16(names[i - 1]);
+        state_.WeekdayNames[i] = QString::fromUtf16(layout::WeekdayCaptions[i - 1]);
     }
 
     const core::SettingsRead read =

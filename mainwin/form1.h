@@ -127,6 +127,7 @@ private:
     void maskBoxClicked();
 
     QList<QWidget*> leftHalfControls() const;
+    void hideLeftHalf();
     void setOverlayVisible(bool visible);
     void setOverlayTitle();
     void placeAtRightEdge(QWidget& control);

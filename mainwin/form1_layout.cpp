@@ -118,9 +118,8 @@ void Form1::buildControls() {
 }
 
 void Form1::buildSideGrid() {
-    static constexpr const char16_t* headers[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
     for (int i = 1; i <= 7; ++i) {
-        auto* p = named(new SSPanel(QString::fromUtf16(headers[i - 1]), this),
+        auto* p = named(new SSPanel(QString::fromUtf16(layout::WeekdayCaptions[i - 1]), this),
                         QStringLiteral("SSPanel%1").arg(42 + i));
         p->place(layout::ColumnLefts[i - 1], layout::HeaderTop, layout::CellSize, layout::CellSize);
         p->setBackColor(colors::Grey);
@@ -144,11 +143,10 @@ void Form1::buildOverlayGrid() {
         placeWidget(Label1[cell], layout::cellLeft(cell), layout::cellTop(cell), layout::CellSize,
                     layout::CellSize);
     }
-    static constexpr const char16_t* headers[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
     for (int i = 1; i <= 7; ++i) {
         const VbColor fore = i == 1 ? colors::Red : i == 7 ? colors::Cyan : colors::Navy;
         Label2[i] = overlayLabel(this, arrayName(QStringLiteral("Label2"), i), cellFont, fore);
-        Label2[i]->setText(QString::fromUtf16(headers[i - 1]));
+        Label2[i]->setText(QString::fromUtf16(layout::WeekdayCaptions[i - 1]));
         placeWidget(Label2[i], layout::ColumnLefts[i - 1], layout::HeaderTop, layout::CellSize,
                     layout::CellSize);
     }

@@ -66,11 +66,16 @@ void Form1::PaintOverlayGrid() {
     }
 }
 
-void Form1::ShowOverlayLayout() {
+// Hides the left half and puts "隠蔽" in the top left corner, the only control left there.
+void Form1::hideLeftHalf() {
     for (QWidget* w : leftHalfControls()) {
         w->hide();
     }
     SSCheck[12]->move(0, 0);
+}
+
+void Form1::ShowOverlayLayout() {
+    hideLeftHalf();
     setOverlayVisible(true);
     if (SSCheck[3]->value()) {
         return;
@@ -91,10 +96,7 @@ void Form1::placeAtRightEdge(QWidget& control) {
 
 void Form1::hideBoxClicked() {
     if (SSCheck[12]->value()) {
-        for (QWidget* w : leftHalfControls()) {
-            w->hide();
-        }
-        SSCheck[12]->move(0, 0);
+        hideLeftHalf();
         setOverlayVisible(false);
         SSCheck[14]->setValue(false);
         SSCheck[14]->hide();

@@ -22,10 +22,12 @@ inline constexpr int ImageHeight = 3732;
 
 inline constexpr int CheckWidth = 612;
 inline constexpr int CheckHeight = 252;
-inline constexpr int HideCheckTop = 3000;
-inline constexpr int HideCheckLeft = 960;
 
 inline constexpr int BarLeft = 3600;
+
+// Weekday names, Sunday first: the grids' headers and the program's weekday names.
+inline constexpr std::array<const char16_t*, 7> WeekdayCaptions = {u"日", u"月", u"火", u"水",
+                                                                   u"木", u"金", u"土"};
 
 // Column and row of a grid cell 1..42.
 constexpr int cellLeft(int cell) {
