@@ -142,29 +142,4 @@ void SSFrame::paintEvent(QPaintEvent*) {
     painter.drawText(text, Qt::AlignCenter, caption_);
 }
 
-SpinButton::SpinButton(Qt::Orientation orientation, QWidget* parent)
-    : VbControl(parent), orientation_(orientation), up_(new QToolButton(this)),
-      down_(new QToolButton(this)) {
-    const bool vertical = orientation == Qt::Vertical;
-    up_->setArrowType(vertical ? Qt::UpArrow : Qt::RightArrow);
-    down_->setArrowType(vertical ? Qt::DownArrow : Qt::LeftArrow);
-    up_->setObjectName(QStringLiteral("SpinUp"));
-    down_->setObjectName(QStringLiteral("SpinDown"));
-    connect(up_, &QToolButton::clicked, this, &SpinButton::SpinUp);
-    connect(down_, &QToolButton::clicked, this, &SpinButton::SpinDown);
-    applyColors();
-}
-
-void SpinButton::resizeEvent(QResizeEvent*) {
-    if (orientation_ == Qt::Vertical) {
-        const int half = height() / 2;
-        up_->setGeometry(0, 0, width(), half);
-        down_->setGeometry(0, half, width(), height() - half);
-    } else {
-        const int half = width() / 2;
-        down_->setGeometry(0, 0, half, height());
-        up_->setGeometry(half, 0, width() - half, height());
-    }
-}
-
 } // namespace platform

@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 
 // Stand-ins for the 3D controls the windows are built from. Places and sizes are set in twips
 // with place(); value changes raise Click whether the user or the program made them, as the
@@ -156,25 +155,6 @@ protected:
 
 private:
     QString caption_;
-};
-
-// The spin button: two arrows. SpinUp is the upper (or right) arrow, SpinDown the lower (or
-// left) one; each press raises its event once.
-class SpinButton : public VbControl<QWidget> {
-    Q_OBJECT
-public:
-    explicit SpinButton(Qt::Orientation orientation = Qt::Vertical, QWidget* parent = nullptr);
-signals:
-    void SpinUp();
-    void SpinDown();
-
-protected:
-    void resizeEvent(QResizeEvent* e) override;
-
-private:
-    Qt::Orientation orientation_;
-    QToolButton* up_;
-    QToolButton* down_;
 };
 
 } // namespace platform

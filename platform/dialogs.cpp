@@ -1,10 +1,13 @@
 #include "platform/dialogs.h"
 
+#include "platform/font_color_dialog.h"
+
 #include <QApplication>
 #include <QColorDialog>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace platform {
@@ -88,24 +91,25 @@ Answer QtDialogs::message(const QString& text, Buttons buttons, const QString& t
     return answerOf(box.exec(), buttons);
 }
 
-std::optional<QColor> QtDialogs::chooseColor(const QColor& initial) {
-    const QColor chosen = QColorDialog::getColor(initial, QApplication::activeWindow());
+std::optional<VbColor> QtDialogs::chooseColor(VbColor initial) {
+    const QColor chosen = QColorDialog::getColor(initial.toQColor(), QApplication::activeWindow());
     if (!chosen.isValid())
         return std::nullopt;
-    return chosen;
+    return VbColor::fromQColor(chosen);
 }
 
-std::optional<QFont> QtDialogs::chooseFont(const QFont& initial) {
-    bool ok = false;
-    const QFont chosen = QFontDialog::getFont(&ok, initial, QApplication::activeWindow());
-    if (!ok)
+std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
+    FontColorDialog dialog(initial, QApplication::activeWindow());
+    if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
-    return chosen;
+    return dialog.choice();
 }
 
-bool QtDialogs::choosePrinter(QPrinter& printer) {
+PrinterChoice QtDialogs::choosePrinter(QPrinter& printer) {
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return PrinterChoice::NoPrinter;
     QPrintDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted;
+    return dialog.exec() == QDialog::Accepted ? PrinterChoice::Ok : PrinterChoice::Cancel;
 }
 
 } // namespace platform

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
+#include "platform/font_choice.h"
+#include "platform/vbcolor.h"
+
 #include <QString>
 
 #include <optional>
@@ -13,6 +14,7 @@ namespace platform {
 enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
 enum class Icon { None, Information, Exclamation, Question, Critical };
 enum class Answer { Ok, Cancel, Yes, No };
+enum class PrinterChoice { Ok, Cancel, NoPrinter };
 
 // Message boxes and the common dialogs. The real one shows Qt dialogs; tests script the
 // answers and read back every message asked.
@@ -21,20 +23,23 @@ public:
     virtual ~Dialogs() = default;
     virtual Answer message(const QString& text, Buttons buttons, const QString& title,
                            Icon icon = Icon::None) = 0;
-    // nullopt when the user cancels.
-    virtual std::optional<QColor> chooseColor(const QColor& initial) = 0;
-    virtual std::optional<QFont> chooseFont(const QFont& initial) = 0;
-    // false when the user cancels.
-    virtual bool choosePrinter(QPrinter& printer) = 0;
+    // The colour dialog, starting from the given colour; nullopt when the user cancels.
+    virtual std::optional<VbColor> chooseColor(VbColor initial) = 0;
+    // The font dialog with its effects (strikethrough, underline, colour), starting from the
+    // given choice; nullopt when the user cancels.
+    virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
+    // The printer dialog for the printer given (a fresh QPrinter is the default printer); on Ok
+    // the printer carries the user's settings. NoPrinter when the machine has none, without a
+    // dialog.
+    virtual PrinterChoice choosePrinter(QPrinter& printer) = 0;
 };
 
 class QtDialogs final : public Dialogs {
 public:
-    Answer message(const QString& text, Buttons buttons, const QString& title,
-                   Icon icon) override;
-    std::optional<QColor> chooseColor(const QColor& initial) override;
-    std::optional<QFont> chooseFont(const QFont& initial) override;
-    bool choosePrinter(QPrinter& printer) override;
+    Answer message(const QString& text, Buttons buttons, const QString& title, Icon icon) override;
+    std::optional<VbColor> chooseColor(VbColor initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    PrinterChoice choosePrinter(QPrinter& printer) override;
 };
 
 } // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/scripted_dialogs.h"
 
+#include <QPrinter>
+
 namespace platform {
 namespace {
 
@@ -7,27 +9,31 @@ Answer firstButton(Buttons buttons) {
     return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
 }
 
+template <class T> T nextOr(QQueue<T>& queue, T otherwise) {
+    return queue.isEmpty() ? otherwise : queue.dequeue();
+}
+
 } // namespace
 
 Answer ScriptedDialogs::message(const QString& text, Buttons buttons, const QString& title,
                                 Icon icon) {
     asked.append({text, buttons, title, icon});
-    return answers.isEmpty() ? firstButton(buttons) : answers.dequeue();
+    return nextOr(answers, firstButton(buttons));
 }
 
-std::optional<QColor> ScriptedDialogs::chooseColor(const QColor&) {
-    ++colorCalls;
-    return colorAnswer;
+std::optional<VbColor> ScriptedDialogs::chooseColor(VbColor initial) {
+    colorsAsked.append(initial);
+    return nextOr(colorAnswers, std::optional<VbColor>());
 }
 
-std::optional<QFont> ScriptedDialogs::chooseFont(const QFont&) {
-    ++fontCalls;
-    return fontAnswer;
+std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& initial) {
+    fontsAsked.append(initial);
+    return nextOr(fontAnswers, std::optional<FontChoice>());
 }
 
-bool ScriptedDialogs::choosePrinter(QPrinter&) {
-    ++printerCalls;
-    return printerAnswer;
+PrinterChoice ScriptedDialogs::choosePrinter(QPrinter& printer) {
+    printersAsked.append(printer.printerName());
+    return nextOr(printerAnswers, PrinterChoice::Cancel);
 }
 
 } // namespace platform

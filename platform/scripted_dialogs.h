@@ -7,8 +7,9 @@
 
 namespace platform {
 
-// Dialogs for tests: answers come from a queue (the first button when it is empty) and every
-// message is recorded.
+// Dialogs for tests: answers come from queues and every request is recorded. An empty queue
+// answers a message box with its first button and a colour, font or printer dialog with
+// Cancel (nullopt), so that nothing changes unless a test says so.
 class ScriptedDialogs final : public Dialogs {
 public:
     struct Asked {
@@ -20,18 +21,17 @@ public:
 
     QQueue<Answer> answers;
     QList<Asked> asked;
-    std::optional<QColor> colorAnswer;
-    std::optional<QFont> fontAnswer;
-    bool printerAnswer = true;
-    int colorCalls = 0;
-    int fontCalls = 0;
-    int printerCalls = 0;
+    QQueue<std::optional<VbColor>> colorAnswers;
+    QList<VbColor> colorsAsked; // the starting colour of each colour dialog
+    QQueue<std::optional<FontChoice>> fontAnswers;
+    QList<FontChoice> fontsAsked; // the starting choice of each font dialog
+    QQueue<PrinterChoice> printerAnswers;
+    QStringList printersAsked; // the printer each printer dialog was shown for
 
-    Answer message(const QString& text, Buttons buttons, const QString& title,
-                   Icon icon) override;
-    std::optional<QColor> chooseColor(const QColor& initial) override;
-    std::optional<QFont> chooseFont(const QFont& initial) override;
-    bool choosePrinter(QPrinter& printer) override;
+    Answer message(const QString& text, Buttons buttons, const QString& title, Icon icon) override;
+    std::optional<VbColor> chooseColor(VbColor initial) override;
+    std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
+    PrinterChoice choosePrinter(QPrinter& printer) override;
 };
 
 } // namespace platform

@@ -19,7 +19,6 @@ private slots:
     void commandAndPanelClick();
     void placesInTwips();
     void colorsReachThePalette();
-    void spinButtonArrows();
     void arrayNames();
 };
 
@@ -142,21 +141,6 @@ void ControlsTest::colorsReachThePalette() {
     SSCommand command(QStringLiteral("OK"));
     command.setForeColor(colors::Blue);
     QCOMPARE(command.palette().color(QPalette::ButtonText), QColor(Qt::blue));
-}
-
-void ControlsTest::spinButtonArrows() {
-    SpinButton spin;
-    spin.place(0, 0, 220, 340);
-    QSignalSpy ups(&spin, &SpinButton::SpinUp);
-    QSignalSpy downs(&spin, &SpinButton::SpinDown);
-    QTest::mouseClick(spin.findChild<QToolButton*>(QStringLiteral("SpinUp")), Qt::LeftButton);
-    QCOMPARE(ups.size(), 1);
-    QCOMPARE(downs.size(), 0);
-    QWidget* lower = spin.childAt(7, 20);
-    QVERIFY(lower);
-    QTest::mouseClick(lower, Qt::LeftButton);
-    QCOMPARE(downs.size(), 1);
-    QCOMPARE(ups.size(), 1);
 }
 
 void ControlsTest::arrayNames() {

@@ -43,11 +43,6 @@ void ServicesTest::scriptedDialogsRecordAndAnswer() {
     QCOMPARE(dialogs.asked[0].buttons, Buttons::YesNo);
     QCOMPARE(dialogs.asked[0].title, QStringLiteral("メッセージ"));
     QCOMPARE(dialogs.asked[0].icon, Icon::Question);
-
-    QCOMPARE(dialogs.chooseColor(Qt::red), std::nullopt);
-    dialogs.colorAnswer = QColor(Qt::blue);
-    QCOMPARE(dialogs.chooseColor(Qt::red), std::optional<QColor>(QColor(Qt::blue)));
-    QCOMPARE(dialogs.colorCalls, 2);
 }
 
 void ServicesTest::randomIsInUnitRangeAndSeedable() {
