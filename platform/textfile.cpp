@@ -3,32 +3,31 @@
 #include "platform/cp932.h"
 
 #include <QDir>
-#include <QFile>
 #include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
-QStringList splitLines(const QString& text) {
-    QStringList lines;
-    qsizetype start = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\n'), start);
-        const qsizetype next = end < 0 ? text.size() : end + 1;
-        if (end < 0)
-            end = text.size();
-        else if (end > start && text[end - 1] == QLatin1Char('\r'))
-            --end;
-        lines.append(text.mid(start, end - start));
-        start = next;
-    }
-    return lines;
+bool isLineBreak(QChar c) {
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r');
+}
+
+bool hasLineBreak(QStringView text) {
+    return std::any_of(text.begin(), text.end(), isLineBreak);
 }
 
 // Every line with its CR LF, or the first character that cannot be written.
 Cp932Encoded encodeLines(const QStringList& lines) {
     Cp932Encoded all;
     for (const QString& line : lines) {
+        // A line break inside a value would shift every later line of the file.
+        Q_ASSERT_X(!hasLineBreak(line), "writeLines", "a value holds a line break");
         Cp932Encoded encoded = encodeCp932(line);
         if (!encoded.ok())
             return {{}, encoded.badChar};
@@ -42,8 +41,9 @@ WriteResult badCharFailure(char32_t c) {
     return WriteResult::failure(describeChar(c) + QStringLiteral("は保存できない文字です。"));
 }
 
-WriteResult writeFailure(const QString& name, const QString& why) {
-    return WriteResult::failure(QStringLiteral("ファイル %1 に書き込めません: %2").arg(name, why));
+WriteResult writeFailure(const QString& name, int error) {
+    return WriteResult::failure(
+        QStringLiteral("ファイル %1 に書き込めません: %2。").arg(name, failureCause(error)));
 }
 
 // Devices may take part of the bytes at a time; a write of nothing or less is a failure.
@@ -58,24 +58,85 @@ bool writeAll(QIODevice& device, const QByteArray& bytes) {
     return true;
 }
 
+// What keeps a file from being saved at `path` before anything is written: 0 when, links
+// followed, it is a regular file or not there yet.
+int saveTargetProblem(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return 0;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    return S_ISREG(st.st_mode) ? 0 : NotRegularFile;
+}
+
+// The error number a failed file operation left behind; Qt reports its own texts only.
+int lastError() {
+    return errno != 0 ? errno : EIO;
+}
+
 } // namespace
+
+bool openRegularFile(QFile& file, const QString& path) {
+    // Opening a pipe without a writer would wait for one; a device may never end.
+    const int fd =
+        ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+        !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+}
+
+QStringList splitLineBreaks(QStringView text) {
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!isLineBreak(text[i]))
+            continue;
+        lines.append(text.mid(start, i - start).toString());
+        if (text[i] == QLatin1Char('\r') && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    lines.append(text.mid(start).toString());
+    return lines;
+}
 
 std::optional<QStringList> readLines(QIODevice& device) {
     if (!device.isOpen() && !device.open(QIODevice::ReadOnly))
         return std::nullopt;
     if (!device.isReadable())
         return std::nullopt;
-    return splitLines(decodeCp932(device.readAll()));
+    constexpr qint64 Chunk = 64 * 1024;
+    QByteArray bytes;
+    for (;;) {
+        const qsizetype had = bytes.size();
+        bytes.resize(had + Chunk);
+        const qint64 n = device.read(bytes.data() + had, Chunk);
+        if (n < 0)
+            return std::nullopt;
+        bytes.resize(had + n);
+        if (bytes.size() > MaxDataFileSize)
+            return std::nullopt;
+        if (n == 0)
+            break;
+    }
+    QStringList lines = splitLineBreaks(decodeCp932(bytes));
+    // The line break of the last line ends it; it starts no line of its own.
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
 }
 
 std::optional<QStringList> readLines(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openRegularFile(file, path))
         return std::nullopt;
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
-    return splitLines(decodeCp932(bytes));
+    return readLines(file);
 }
 
 WriteResult writeLines(QIODevice& device, const QStringList& lines) {
@@ -83,7 +144,7 @@ WriteResult writeLines(QIODevice& device, const QStringList& lines) {
     if (!encoded.ok())
         return badCharFailure(encoded.badChar);
     if (!writeAll(device, encoded.bytes))
-        return WriteResult::failure(QStringLiteral("書き込めません: %1").arg(device.errorString()));
+        return WriteResult::failure(QStringLiteral("書き込めませんでした。"));
     return WriteResult::success();
 }
 
@@ -91,18 +152,60 @@ WriteResult writeLines(const QString& path, const QStringList& lines) {
     const Cp932Encoded encoded = encodeLines(lines);
     if (!encoded.ok())
         return badCharFailure(encoded.badChar);
+    // A link to a device or pipe is never replaced by a file of its own, nor written into.
+    if (const int problem = saveTargetProblem(path))
+        return writeFailure(path, problem);
     QSaveFile file(path);
+    // Where no scratch file can be made beside it (a folder the user may not write to), the
+    // file is written in place if the user may write the file itself.
+    file.setDirectWriteFallback(true);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        return writeFailure(path, file.errorString());
+        return writeFailure(path, lastError());
     // flush() first: without it a full disk is only noticed after commit() reported success.
+    errno = 0;
     if (!writeAll(file, encoded.bytes) || !file.flush()) {
-        const QString why = file.errorString();
+        const int error = lastError();
         file.cancelWriting();
-        return writeFailure(path, why);
+        return writeFailure(path, error);
     }
+    errno = 0;
     if (!file.commit())
-        return writeFailure(path, file.errorString());
+        return writeFailure(path, lastError());
     return WriteResult::success();
+}
+
+QString failureCause(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return QStringLiteral("ディスクの空きが足りません");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("権限がありません");
+    case EISDIR:
+        return QStringLiteral("フォルダです");
+    case NotRegularFile:
+        return QStringLiteral("通常のファイルではありません");
+    case EROFS:
+        return QStringLiteral("読み取り専用のファイルシステムです");
+    default:
+        return QStringLiteral("エラー番号 %1").arg(error);
+    }
+}
+
+bool isStorablePath(QStringView path) {
+    if (hasLineBreak(path))
+        return false;
+    const Cp932Encoded encoded = encodeCp932(path);
+    return encoded.ok() && decodeCp932(encoded.bytes) == path;
+}
+
+std::optional<QString> storablePath(const QByteArray& nativePath) {
+    QString path = QFile::decodeName(nativePath);
+    if (QFile::encodeName(path) != nativePath || !isStorablePath(path))
+        return std::nullopt;
+    return path;
 }
 
 QString dataFilePath(const QString& directory, const QString& name) {

@@ -4,8 +4,13 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace platform;
 using namespace Qt::Literals::StringLiterals;
@@ -48,6 +53,32 @@ void putBytes(const QString& path, const QByteArray& bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
+bool isPipe(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
+
+// Permissions do not bind the superuser: while this lives, a test run as root acts as the
+// ordinary user "nobody".
+class OrdinaryUser {
+public:
+    OrdinaryUser() : switched_(::geteuid() == 0 && ::seteuid(65534) == 0) {}
+    ~OrdinaryUser() {
+        if (switched_ && ::seteuid(0) != 0)
+            qFatal("cannot become the superuser again");
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+    bool active() const { return ::geteuid() != 0; }
+
+private:
+    bool switched_;
+};
+
+QString notWritten(const QString& path, const QString& cause) {
+    return QStringLiteral("ファイル %1 に書き込めません: %2。").arg(path, cause);
+}
+
 } // namespace
 
 class TextFileTest : public QObject {
@@ -58,11 +89,21 @@ private slots:
     void readsLines_data();
     void readsLines();
     void missingFileIsNothing();
+    void readsOnlyRegularFilesOfBoundedSize_data();
+    void readsOnlyRegularFilesOfBoundedSize();
+    void splitsAtEveryLineBreak_data();
+    void splitsAtEveryLineBreak();
+    void storablePaths_data();
+    void storablePaths();
     void writesCp932WithCrLf();
     void roundTripsThroughBuffer();
     void badCharFailsBeforeTouchingFile();
     void failedWriteLeavesOldFileWhole();
     void deviceErrorIsReported();
+    void savesOnlyOverRegularFiles();
+    void writesInPlaceWhereNoScratchFileCanBeMade();
+    void failureCauses_data();
+    void failureCauses();
     void buildsPaths();
 
 private:
@@ -91,7 +132,8 @@ void TextFileTest::readsLines_data() {
     QTest::newRow("no last line end") << QByteArray("1\r\n2") << QStringList{"1"_L1, "2"_L1};
     QTest::newRow("empty lines kept")
         << QByteArray("\r\n\r\nx\r\n") << QStringList{QString(), QString(), "x"_L1};
-    QTest::newRow("lone CR stays in the line") << QByteArray("a\rb\r\n") << QStringList{"a\rb"_L1};
+    QTest::newRow("lone CR ends a line")
+        << QByteArray("a\rb\r\n\r") << QStringList{"a"_L1, "b"_L1, QString()};
     QTest::newRow("shift-jis") << QByteArray("\x93\xFA\x8B\x4C\r\n\x81\x60\r\n")
                                << QStringList{QStringLiteral("日記"), QStringLiteral("～")};
     QTest::newRow("truncated lead byte before line end")
@@ -108,6 +150,80 @@ void TextFileTest::readsLines() {
 void TextFileTest::missingFileIsNothing() {
     QCOMPARE(readLines(QStringLiteral("nothing.txt")), std::nullopt);
     QCOMPARE(readLines(QDir::currentPath()), std::nullopt);
+}
+
+void TextFileTest::readsOnlyRegularFilesOfBoundedSize_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("regular");
+    QTest::newRow("a folder") << QStringLiteral("folder") << false;
+    QTest::newRow("a pipe without a writer") << QStringLiteral("pipe") << false;
+    QTest::newRow("a link to a pipe") << QStringLiteral("link-to-pipe") << false;
+    QTest::newRow("a link to a device that never ends") << QStringLiteral("link-to-zero") << false;
+    QTest::newRow("longer than any data file") << QStringLiteral("huge") << true;
+}
+
+// None of these may keep the reader waiting or fill the memory: each reads as no file.
+void TextFileTest::readsOnlyRegularFilesOfBoundedSize() {
+    QFETCH(QString, path);
+    QFETCH(bool, regular);
+    QVERIFY(QDir().mkdir(QStringLiteral("folder")));
+    QCOMPARE(::mkfifo("pipe", 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("pipe"), QStringLiteral("link-to-pipe")));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("link-to-zero")));
+    QFile huge(QStringLiteral("huge"));
+    QVERIFY(huge.open(QIODevice::WriteOnly));
+    QVERIFY(huge.resize(MaxDataFileSize + 1)); // sparse: no disk space is taken
+    huge.close();
+    QCOMPARE(readLines(path), std::nullopt);
+    QFile file;
+    QCOMPARE(openRegularFile(file, path), regular);
+    QCOMPARE(file.isOpen(), regular);
+}
+
+void TextFileTest::splitsAtEveryLineBreak_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("lines");
+    const QString bad(QChar(char16_t(0xDC81))); // an undecodable byte as the reader keeps it
+    QTest::newRow("empty") << QString() << QStringList{QString()};
+    QTest::newRow("CR LF, LF and CR")
+        << QStringLiteral("a\r\nb\nc\rd") << QStringList{"a"_L1, "b"_L1, "c"_L1, "d"_L1};
+    QTest::newRow("break at the end") << QStringLiteral("a\r\n") << QStringList{"a"_L1, QString()};
+    QTest::newRow("CR before CR LF")
+        << QStringLiteral("\r\r\n") << QStringList{QString(), QString(), QString()};
+    QTest::newRow("undecodable byte") << "x"_L1 + bad + "\r\n@20 party\n"_L1 + bad
+                                      << QStringList{"x"_L1 + bad, "@20 party"_L1, bad};
+}
+
+void TextFileTest::splitsAtEveryLineBreak() {
+    QFETCH(QString, text);
+    QFETCH(QStringList, lines);
+    QCOMPARE(splitLineBreaks(text), lines);
+}
+
+void TextFileTest::storablePaths_data() {
+    QTest::addColumn<QByteArray>("native");
+    QTest::addColumn<bool>("storable");
+    QTest::newRow("Japanese") << QByteArray("/写真/①～Ⅰ.jpg") << true;
+    QTest::newRow("backslash") << QByteArray("/a\\b.jpg") << true;
+    QTest::newRow("line feed") << QByteArray("/a\nb.jpg") << false;
+    QTest::newRow("carriage return") << QByteArray("/a\rb.jpg") << false;
+    QTest::newRow("wave dash") << QByteArray("/夏〜秋.jpg") << false;
+    QTest::newRow("yen sign") << QByteArray("/¥100.jpg") << false;
+    QTest::newRow("em dash") << QByteArray("/a—b.jpg") << false;
+    QTest::newRow("not in code page 932") << QByteArray("/😀.jpg") << false;
+    QTest::newRow("not UTF-8") << QByteArray("/\x93\xfa.jpg") << false;
+}
+
+void TextFileTest::storablePaths() {
+    QFETCH(QByteArray, native);
+    QFETCH(bool, storable);
+    const std::optional<QString> path = storablePath(native);
+    QCOMPARE(path.has_value(), storable);
+    if (path) {
+        QCOMPARE(*path, QString::fromUtf8(native));
+        QVERIFY(isStorablePath(*path));
+    }
+    QCOMPARE(isStorablePath(QString::fromUtf8(native)), storable);
 }
 
 void TextFileTest::writesCp932WithCrLf() {
@@ -158,7 +274,8 @@ void TextFileTest::failedWriteLeavesOldFileWhole() {
     // and the old file stays as it was.
     const QString longName = QString(251, QLatin1Char('D')) + ".DEF"_L1;
     putBytes(longName, "3\r\n");
-    QVERIFY(!writeLines(longName, {QStringLiteral("4")}).ok);
+    QCOMPARE(writeLines(longName, {QStringLiteral("4")}).error,
+             notWritten(longName, QStringLiteral("エラー番号 %1").arg(ENAMETOOLONG)));
     QCOMPARE(fileBytes(longName), QByteArray("3\r\n"));
     QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{longName});
     QVERIFY(writeLines(QStringLiteral("DAYCAL.DEF"), {QStringLiteral("4")}).ok);
@@ -169,7 +286,86 @@ void TextFileTest::deviceErrorIsReported() {
     FailDevice device(5);
     const WriteResult result = writeLines(device, {QStringLiteral("12345678")});
     QVERIFY(!result.ok);
-    QCOMPARE(result.error, QStringLiteral("書き込めません: disk full"));
+    QCOMPARE(result.error, QStringLiteral("書き込めませんでした。"));
+}
+
+// A link is saved through to the regular file it leads to; a link to a pipe (or a device) is
+// never replaced nor written into, and neither is a folder.
+void TextFileTest::savesOnlyOverRegularFiles() {
+    putBytes(QStringLiteral("real.DEF"), "old\r\n");
+    QVERIFY(QFile::link(QStringLiteral("real.DEF"), QStringLiteral("VELDOR.DEF")));
+    QVERIFY(writeLines(QStringLiteral("VELDOR.DEF"), {QStringLiteral("new")}).ok);
+    QCOMPARE(fileBytes(QStringLiteral("real.DEF")), QByteArray("new\r\n"));
+    QVERIFY(QFileInfo(QStringLiteral("VELDOR.DEF")).isSymLink());
+
+    QCOMPARE(::mkfifo("pipe", 0600), 0);
+    QVERIFY(QFile::link(QStringLiteral("pipe"), QStringLiteral("DAYCAL.DEF")));
+    const QString pipeLink = QDir::current().filePath(QStringLiteral("DAYCAL.DEF"));
+    WriteResult result = writeLines(pipeLink, {QStringLiteral("1")});
+    QVERIFY(!result.ok);
+    QCOMPARE(result.error, notWritten(pipeLink, QStringLiteral("通常のファイルではありません")));
+    QVERIFY(isPipe(QStringLiteral("pipe")));
+    QVERIFY(QFileInfo(QStringLiteral("DAYCAL.DEF")).isSymLink());
+
+    QVERIFY(QDir().mkdir(QStringLiteral("202612.CAL")));
+    result = writeLines(QStringLiteral("202612.CAL"), {QStringLiteral("@01")});
+    QCOMPARE(result.error,
+             notWritten(QStringLiteral("202612.CAL"), QStringLiteral("フォルダです")));
+    QVERIFY(QFileInfo(QStringLiteral("202612.CAL")).isDir());
+}
+
+// TABSLIP.DEF at the root of a drive the user may not write to, the file itself writable:
+// saved in place. Where the file may not be written either, the save says why.
+void TextFileTest::writesInPlaceWhereNoScratchFileCanBeMade() {
+    QVERIFY(QDir().mkdir(QStringLiteral("root")));
+    putBytes(QStringLiteral("root/TABSLIP.DEF"), "old and longer\r\n");
+    putBytes(QStringLiteral("root/VELDOR.DEF"), "kept\r\n");
+    // Group and others alike: a superuser acting as "nobody" keeps the superuser's groups.
+    QCOMPARE(::chmod("root/TABSLIP.DEF", 0666), 0);
+    QCOMPARE(::chmod("root/VELDOR.DEF", 0444), 0);
+    QCOMPARE(::chmod(".", 0755), 0);
+    QCOMPARE(::chmod("root", 0555), 0);
+    const QString tabslip = QDir::current().filePath(QStringLiteral("root/TABSLIP.DEF"));
+    const QString veldor = QDir::current().filePath(QStringLiteral("root/VELDOR.DEF"));
+    const QString diary = QDir::current().filePath(QStringLiteral("root/202612.CAL"));
+    WriteResult inPlace;
+    WriteResult fileLocked;
+    WriteResult noFile;
+    {
+        const OrdinaryUser user;
+        QVERIFY(user.active());
+        inPlace = writeLines(tabslip, {QStringLiteral("new")});
+        fileLocked = writeLines(veldor, {QStringLiteral("new")});
+        noFile = writeLines(diary, {QStringLiteral("@01")});
+    }
+    QCOMPARE(::chmod("root", 0755), 0);
+    QVERIFY2(inPlace.ok, qPrintable(inPlace.error));
+    QCOMPARE(fileBytes(tabslip), QByteArray("new\r\n"));
+    QCOMPARE(fileLocked.error, notWritten(veldor, QStringLiteral("権限がありません")));
+    QCOMPARE(fileBytes(veldor), QByteArray("kept\r\n"));
+    QCOMPARE(noFile.error, notWritten(diary, QStringLiteral("権限がありません")));
+    QCOMPARE(QDir(QStringLiteral("root")).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("TABSLIP.DEF"), QStringLiteral("VELDOR.DEF")}));
+}
+
+void TextFileTest::failureCauses_data() {
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("disk full") << ENOSPC << QStringLiteral("ディスクの空きが足りません");
+    QTest::newRow("quota") << EDQUOT << QStringLiteral("ディスクの空きが足りません");
+    QTest::newRow("access") << EACCES << QStringLiteral("権限がありません");
+    QTest::newRow("operation") << EPERM << QStringLiteral("権限がありません");
+    QTest::newRow("folder") << EISDIR << QStringLiteral("フォルダです");
+    QTest::newRow("device or pipe")
+        << NotRegularFile << QStringLiteral("通常のファイルではありません");
+    QTest::newRow("read-only") << EROFS << QStringLiteral("読み取り専用のファイルシステムです");
+    QTest::newRow("other") << ENAMETOOLONG << QStringLiteral("エラー番号 %1").arg(ENAMETOOLONG);
+}
+
+void TextFileTest::failureCauses() {
+    QFETCH(int, error);
+    QFETCH(QString, cause);
+    QCOMPARE(failureCause(error), cause);
 }
 
 void TextFileTest::buildsPaths() {
