@@ -2,8 +2,6 @@
 
 #include "platform/numbers.h"
 
-#include <QRegularExpression>
-
 namespace core {
 
 namespace {
@@ -57,15 +55,14 @@ MonthDiary readMonthDiary(const QString& path) {
 }
 
 QStringList monthDiaryLines(const std::array<QString, 33>& texts) {
-    // A lone LF would become a line end in the file, so it splits lines here as well.
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n"));
     QStringList lines;
     for (int day = 1; day <= 31; ++day) {
         const QString& text = texts[size_t(day)];
         if (text.isEmpty())
             continue;
         lines.append(markerLine(day));
-        for (const QString& line : text.split(lineEnd))
+        // Every line break would end a line in the file, so each one splits the text here.
+        for (const QString& line : platform::splitLineBreaks(text))
             lines.append(line.startsWith(Marker) ? Marker + line : line);
     }
     return lines;

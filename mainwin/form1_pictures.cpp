@@ -52,7 +52,7 @@ void Form1::PickDailyPicture() {
         state_.DailyRemaining = pick.remaining;
         state_.DailyIndex = pick.index;
     }
-    if (pick.picture.isEmpty()) {
+    if (!pick.drawn) {
         return; // the picture on screen stays
     }
     state_.DailyPicturePath = pick.picture;

@@ -1,5 +1,6 @@
 #include "mainwin/image_box.h"
 
+#include "platform/textfile.h"
 #include "platform/twips.h"
 
 #include <QImageReader>
@@ -16,7 +17,7 @@ void ImageBox::setGeometryTwips(const QRect& twips) {
     setGeometry(platform::pixelRect(twips.left(), twips.top(), twips.width(), twips.height()));
     // A stretched picture decoded for a smaller box is decoded again at the new size.
     if (stretch_ && hasPicture() && (decoded_.width() < width() || decoded_.height() < height())) {
-        if (decode(path_, ownSize_)) {
+        if (decode(path_)) {
             showDecoded();
         }
     }
@@ -35,23 +36,25 @@ bool ImageBox::loadPicture(const QString& path) {
         clearPicture();
         return true;
     }
-    QImageReader reader(path);
-    const QSize own = reader.size();
-    if (!decode(path, own)) {
+    if (!decode(path)) {
         return false;
     }
     path_ = path;
-    ownSize_ = own.isValid() ? own : decoded_.size();
     showDecoded();
     return true;
 }
 
-bool ImageBox::decode(const QString& path, QSize ownSize) {
-    QImageReader reader(path);
+bool ImageBox::decode(const QString& path) {
+    QFile file;
+    if (!platform::openRegularFile(file, path)) {
+        return false;
+    }
+    QImageReader reader(&file);
+    const QSize own = reader.size();
     const QSize target = size();
     // Decoding at the shown size spares a full decode of a large photograph.
-    if (stretch_ && ownSize.isValid() && !target.isEmpty() && ownSize.width() > target.width() &&
-        ownSize.height() > target.height()) {
+    if (stretch_ && own.isValid() && !target.isEmpty() && own.width() > target.width() &&
+        own.height() > target.height()) {
         reader.setScaledSize(target);
     }
     QImage image = reader.read();
@@ -59,6 +62,7 @@ bool ImageBox::decode(const QString& path, QSize ownSize) {
         return false;
     }
     decoded_ = std::move(image);
+    ownSize_ = own.isValid() ? own : decoded_.size();
     return true;
 }
 
@@ -77,7 +81,7 @@ void ImageBox::setStretch(bool on) {
     stretch_ = on;
     setScaledContents(on);
     if (hasPicture()) {
-        decode(path_, ownSize_);
+        decode(path_);
         showDecoded();
     }
 }

@@ -21,7 +21,7 @@ public:
     QRect geometryTwips() const { return twips_; }
 
     // Loads a BMP, JPEG or GIF file; an empty path empties the box. false (and the previous
-    // picture kept) when the file is missing or cannot be read.
+    // picture kept) when the file is missing, not a regular file or cannot be read.
     bool loadPicture(const QString& path);
     void clearPicture();
     bool hasPicture() const { return !ownSize_.isEmpty(); }
@@ -33,7 +33,7 @@ public:
 
 private:
     void showDecoded();
-    bool decode(const QString& path, QSize ownSize);
+    bool decode(const QString& path);
 
     QRect twips_;
     bool stretch_ = true;

@@ -29,7 +29,7 @@ std::optional<MemoEntry> memoAt(const QStringList& lines, int first) {
         return std::nullopt;
     std::array<qint16, LinesPerMemo - 1> numbers{};
     for (int k = 0; k < LinesPerMemo - 1; ++k) {
-        const std::optional<qint16> number = platform::int16AtStart(lines[first + 1 + k]);
+        const std::optional<qint16> number = platform::int16WholeText(lines[first + 1 + k]);
         if (!number)
             return std::nullopt;
         numbers[k] = *number;
@@ -49,7 +49,7 @@ std::optional<Loaded> parse(const MemoProgram& program, const QStringList& lines
         return std::nullopt;
     std::array<qint16, OptionLines> head{};
     for (int k = 0; k < OptionLines; ++k) {
-        const std::optional<qint16> number = platform::int16AtStart(lines[k]);
+        const std::optional<qint16> number = platform::int16WholeText(lines[k]);
         if (!number)
             return std::nullopt;
         head[k] = *number;

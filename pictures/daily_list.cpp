@@ -17,12 +17,23 @@ QString dailyScratchFile() {
     return platform::currentDirFile(QStringLiteral("Dummy.DEF"));
 }
 
+namespace {
+
+// The number at the start of a header line; a line without one, an empty line too, reads as 0.
+std::optional<qint16> headerNumber(const QString& line) {
+    if (!platform::numberAtStart(line))
+        return 0;
+    return platform::int16AtStart(line);
+}
+
+} // namespace
+
 std::optional<DailyList> parseDailyList(const QStringList& lines) {
     if (lines.size() < 4)
         return std::nullopt;
-    const std::optional<qint16> total = platform::int16AtStart(lines[0]);
-    const std::optional<qint16> remaining = platform::int16AtStart(lines[1]);
-    const std::optional<qint16> index = platform::int16AtStart(lines[2]);
+    const std::optional<qint16> total = headerNumber(lines[0]);
+    const std::optional<qint16> remaining = headerNumber(lines[1]);
+    const std::optional<qint16> index = headerNumber(lines[2]);
     if (!total || !remaining || !index)
         return std::nullopt;
     return DailyList{*total, *remaining, *index, lines[3], lines.mid(4)};

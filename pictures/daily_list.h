@@ -21,7 +21,8 @@ struct DailyList {
 QString dailyListFile();
 QString dailyScratchFile();
 
-// nullopt when the header is short or a header number is missing or does not fit 16 bits.
+// nullopt when the header is short or a header number does not fit 16 bits; a header line
+// without a number reads as 0.
 std::optional<DailyList> parseDailyList(const QStringList& lines);
 QStringList dailyListLines(const DailyList& list);
 

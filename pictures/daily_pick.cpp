@@ -104,7 +104,7 @@ DailyPick PickDailyPicture(const QDate& today, platform::Dialogs& dialogs, platf
         failure.failed = true;
         return failure;
     }
-    DailyPick pick{true, list->total, list->remaining, list->index, {}};
+    DailyPick pick{true, list->total, list->remaining, list->index, false, {}, false};
     DailyOutcome outcome;
     if (cycleUsedUp(*list)) {
         const platform::Answer answer = dialogs.message(
@@ -129,6 +129,7 @@ DailyPick PickDailyPicture(const QDate& today, platform::Dialogs& dialogs, platf
                         platform::Buttons::Ok, QStringLiteral("エラー"));
         pick.failed = true;
     }
+    pick.drawn = true;
     pick.picture = outcome.picture;
     return pick;
 }

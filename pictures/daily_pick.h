@@ -44,7 +44,8 @@ struct DailyPick {
     qint16 total = 0;
     qint16 remaining = 0;
     qint16 index = 0;
-    QString picture;     // the path to show; empty when the picture on screen stays
+    bool drawn = false;  // a path was taken from the list: `picture` is to be shown
+    QString picture;     // the path to show; an empty one shows an empty picture
     bool failed = false; // an error was reported: the program's open files count as closed
 };
 

@@ -1,25 +1,15 @@
 #include "pictures/folder_pictures.h"
 
-#include "pictures/picture_path.h"
 #include "platform/drives.h"
+#include "platform/textfile.h"
 
 #include <QFile>
-
-#include <sys/stat.h>
 
 namespace pictures {
 namespace {
 
 bool endsWithNoCase(const QByteArray& name, const char* suffix) {
     return name.toLower().endsWith(suffix);
-}
-
-// A symbolic link counts when it leads to an ordinary file.
-bool isOrdinaryFile(const QByteArray& path, platform::EntryKind kind) {
-    if (kind != platform::EntryKind::Link)
-        return kind == platform::EntryKind::File;
-    struct stat st {};
-    return ::stat(path.constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 } // namespace
@@ -38,14 +28,13 @@ FolderPictures listFolderPictures(const QString& folder, int fileLimit) {
         if ((entry.attributes & platform::attribute::Hidden) ||
             !(bitmap || endsWithNoCase(name, ".jpg")))
             continue;
-        const QByteArray path = base + name;
-        if (isOrdinaryFile(path, entry.kind))
-            (bitmap ? bitmaps : jpegs).append(path);
+        if (listing.isRegularFile(entry))
+            (bitmap ? bitmaps : jpegs).append(base + name);
     }
     FolderPictures found;
     for (const QList<QByteArray>& pass : {bitmaps, jpegs}) {
         for (const QByteArray& path : pass) {
-            std::optional<QString> listable = listablePath(path);
+            std::optional<QString> listable = platform::storablePath(path);
             if (!listable)
                 continue;
             if (found.paths.size() >= fileLimit) {

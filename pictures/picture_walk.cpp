@@ -1,7 +1,7 @@
 #include "pictures/picture_walk.h"
 
-#include "pictures/picture_path.h"
 #include "platform/drives.h"
+#include "platform/textfile.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -42,7 +42,7 @@ private:
             WalkEnd end = WalkEnd::Complete;
             if (isFolderAttribute(entry.attributes))
                 end = enter(folder, entry.name, level + 1);
-            else if (entry.kind != platform::EntryKind::Special && hasPictureExtension(entry.name))
+            else if (hasPictureExtension(entry.name) && folder.isRegularFile(entry))
                 end = record(entry.name);
             if (end != WalkEnd::Complete)
                 return end;
@@ -62,7 +62,7 @@ private:
     }
 
     WalkEnd record(const char* name) {
-        std::optional<QString> path = listablePath(path_ + name);
+        std::optional<QString> path = platform::storablePath(path_ + name);
         if (!path)
             return WalkEnd::Complete;
         if (paths.size() >= limit_)

@@ -45,8 +45,9 @@ bool hasPictureExtension(const char* name);
 bool isFolderAttribute(int attributes);
 
 // Every picture on the fixed drives A..P in drive order, hidden ones included, never crossing
-// into another filesystem and never following a symbolic link. The first limit or stop ends
-// the whole search; folders the user may not read are passed over.
+// into another filesystem and never entering a symbolic link. A name counts when it leads to
+// a regular file and the list file can hold it. The first limit or stop ends the whole search;
+// folders the user may not read are passed over.
 WalkResult searchDrives(const platform::DriveTable& drives, int fileLimit,
                         const WalkControl& control = {});
 

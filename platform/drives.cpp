@@ -246,4 +246,11 @@ bool FolderListing::next(FolderEntry& entry) {
     }
 }
 
+bool FolderListing::isRegularFile(const FolderEntry& entry) const {
+    if (entry.kind != EntryKind::Link)
+        return entry.kind == EntryKind::File;
+    struct stat st {};
+    return ::fstatat(fd_, entry.name, &st, 0) == 0 && S_ISREG(st.st_mode);
+}
+
 } // namespace platform

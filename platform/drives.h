@@ -92,6 +92,8 @@ public:
     Status status() const { return status_; }
     bool isOpen() const { return status_ == Status::Open; }
     bool next(FolderEntry& entry);
+    // The entry just listed is a regular file, or a symbolic link that leads to one.
+    bool isRegularFile(const FolderEntry& entry) const;
     // Asks for the ReadOnly attribute too, at the price of one stat per entry.
     void setReportReadOnly(bool on) { reportReadOnly_ = on; }
 

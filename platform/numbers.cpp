@@ -15,9 +15,8 @@ bool isBlank(QChar c) {
     return c == QLatin1Char(' ') || c == QLatin1Char('\t');
 }
 
-} // namespace
-
-std::optional<double> numberAtStart(QStringView text) {
+// The number at the start of `text`; `stop` is set to where its characters end.
+std::optional<double> scanNumber(QStringView text, qsizetype& stop) {
     qsizetype i = 0;
     while (i < text.size() && isBlank(text[i]))
         ++i;
@@ -38,6 +37,7 @@ std::optional<double> numberAtStart(QStringView text) {
         }
         digits += char(c.unicode());
     }
+    stop = i;
     if (!sawDigit)
         return std::nullopt;
     double value = 0;
@@ -47,6 +47,23 @@ std::optional<double> numberAtStart(QStringView text) {
     else if (error != std::errc())
         return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<qint16> int16Of(std::optional<double> number) {
+    if (!number)
+        return std::nullopt;
+    const double rounded = roundHalfEven(*number);
+    if (!(rounded >= std::numeric_limits<qint16>::min() &&
+          rounded <= std::numeric_limits<qint16>::max()))
+        return std::nullopt;
+    return static_cast<qint16>(rounded);
+}
+
+} // namespace
+
+std::optional<double> numberAtStart(QStringView text) {
+    qsizetype stop = 0;
+    return scanNumber(text, stop);
 }
 
 double roundHalfEven(double value) {
@@ -60,18 +77,21 @@ double roundHalfEven(double value) {
 }
 
 std::optional<qint16> int16AtStart(QStringView text) {
-    const std::optional<double> number = numberAtStart(text);
-    if (!number)
-        return std::nullopt;
-    const double rounded = roundHalfEven(*number);
-    if (!(rounded >= std::numeric_limits<qint16>::min() &&
-          rounded <= std::numeric_limits<qint16>::max()))
-        return std::nullopt;
-    return static_cast<qint16>(rounded);
+    return int16Of(numberAtStart(text));
 }
 
 qint16 int16AtStartOrZero(QStringView text) {
     return int16AtStart(text).value_or(0);
+}
+
+std::optional<qint16> int16WholeText(QStringView text) {
+    qsizetype stop = 0;
+    const std::optional<double> number = scanNumber(text, stop);
+    for (; stop < text.size(); ++stop) {
+        if (!isBlank(text[stop]))
+            return std::nullopt;
+    }
+    return int16Of(number);
 }
 
 QString decimalText(qint64 value) {

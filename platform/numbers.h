@@ -21,6 +21,10 @@ std::optional<qint16> int16AtStart(QStringView text);
 // The number at the start rounded half-to-even, 0 when there is none or it does not fit.
 qint16 int16AtStartOrZero(QStringView text);
 
+// A text that is one number and nothing else but blanks around it, rounded half-to-even into
+// 16 bits; nullopt for anything else ("2000x", "1e2", "1,5") or a number that does not fit.
+std::optional<qint16> int16WholeText(QStringView text);
+
 // Decimal text: a minus sign for negatives, no blank, sign or leading zero otherwise.
 QString decimalText(qint64 value);
 

@@ -1,15 +1,13 @@
 #include "views/diary_text.h"
 
-#include <QRegularExpression>
+#include "platform/textfile.h"
 
 namespace views {
 
 namespace {
 
 QString joinLines(const QString& text, const QString& separator) {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
-    QString joined = text;
-    return joined.replace(lineEnd, separator);
+    return platform::splitLineBreaks(text).join(separator);
 }
 
 } // namespace

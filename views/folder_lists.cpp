@@ -1,5 +1,7 @@
 #include "views/folder_lists.h"
 
+#include "platform/textfile.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSignalBlocker>
@@ -26,7 +28,11 @@ QStringList pictureFileNames(const QString& folder) {
     // Name filters of QDir ignore case unless asked otherwise; hidden files need QDir::Hidden.
     const QStringList patterns{QStringLiteral("*.BMP"), QStringLiteral("*.JPG"),
                                QStringLiteral("*.GIF")};
-    return QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    QStringList names =
+        QDir(folder).entryList(patterns, QDir::Files, QDir::Name | QDir::IgnoreCase);
+    names.removeIf(
+        [&](const QString& name) { return !platform::isStorablePath(joinPath(folder, name)); });
+    return names;
 }
 
 QString joinPath(const QString& folder, const QString& name) {

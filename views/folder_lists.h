@@ -23,8 +23,8 @@ struct FolderLine {
 // "/" and every folder down to `folder`, then its sub-folders by name, hidden ones left out.
 QList<FolderLine> folderLines(const QString& folder);
 
-// The names in `folder` matching "*.BMP;*.JPG;*.GIF" in any case, hidden files left out,
-// by name.
+// The names in `folder` matching "*.BMP;*.JPG;*.GIF" in any case, by name; hidden files and
+// names whose path the settings file cannot hold are left out.
 QStringList pictureFileNames(const QString& folder);
 
 // The folder, one "/" unless it already ends in one, and the name.

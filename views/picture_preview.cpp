@@ -1,5 +1,7 @@
 #include "views/picture_preview.h"
 
+#include "platform/textfile.h"
+
 #include <QImageReader>
 
 namespace views {
@@ -15,7 +17,10 @@ bool PicturePreview::loadPicture(const QString& path) {
         hasPicture_ = false;
         return true;
     }
-    QImageReader reader(path);
+    QFile file;
+    if (!platform::openRegularFile(file, path))
+        return false;
+    QImageReader reader(&file);
     const QSize own = reader.size();
     const QSize shown = contentsRect().size();
     if (own.isValid() && !shown.isEmpty() && own.width() > shown.width() &&

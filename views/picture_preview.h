@@ -11,7 +11,7 @@ class PicturePreview : public QLabel {
 public:
     explicit PicturePreview(QWidget* parent = nullptr);
     // An empty path empties the box; false, and the previous picture kept, when the file is
-    // missing or cannot be read.
+    // missing, not a regular file or cannot be read.
     bool loadPicture(const QString& path);
     bool hasPicture() const { return hasPicture_; }
 

@@ -64,6 +64,8 @@ private slots:
     void reads_data();
     void reads();
     void cutCharacterSurvivesRewrite();
+    void badBytesSurviveSaving_data();
+    void badBytesSurviveSaving();
     void binaryDataDoesNotCrash();
     void missingFileGivesNoDiary();
     void saveAndLoadThroughState();
@@ -209,6 +211,33 @@ void TestDiaryFile::cutCharacterSurvivesRewrite() {
     QCOMPARE(markedDays(read.marks), QList<int>{1});
     QVERIFY(writeMonthDiary(MonthFile, read.texts).ok);
     QCOMPARE(fileBytes(MonthFile), QByteArray("@01\r\n\x93\xfa\x8b\r\n"));
+}
+
+void TestDiaryFile::badBytesSurviveSaving_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QList<int>>("marked");
+    QTest::newRow("bad byte above a line starting with @")
+        << QByteArray("@05\r\nx\x81\r\n@@20 party\r\n") << QList<int>{5};
+    QTest::newRow("bad bytes on several days")
+        << QByteArray("@01\r\n\xff\xfe a\r\n\r\nb\x85\x40\r\n@31\r\n\x81\r\n@@@end\r\n")
+        << QList<int>{1, 31};
+    QTest::newRow("cut character before the next day")
+        << QByteArray("@02\r\n\x93\xfa\x8b\r\nsecond\r\n@03\r\nok\r\n") << QList<int>{2, 3};
+}
+
+// A month file holding bytes that are not Shift-JIS reads, saves to the same bytes and reads
+// again to the same days and texts.
+void TestDiaryFile::badBytesSurviveSaving() {
+    QFETCH(QByteArray, bytes);
+    QFETCH(QList<int>, marked);
+    putFile(MonthFile, bytes);
+    const MonthDiary read = readMonthDiary(MonthFile);
+    QCOMPARE(markedDays(read.marks), marked);
+    QVERIFY(writeMonthDiary(MonthFile, read.texts).ok);
+    QCOMPARE(fileBytes(MonthFile), bytes);
+    const MonthDiary again = readMonthDiary(MonthFile);
+    QCOMPARE(again.texts, read.texts);
+    QCOMPARE(again.marks, read.marks);
 }
 
 void TestDiaryFile::binaryDataDoesNotCrash() {

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <sys/stat.h>
+
 using testing::settingsWith;
 using testing::Started;
 using testing::writePicture;
@@ -40,10 +42,22 @@ private slots:
         QCOMPARE(s.h.state.CurrentSlot, qint16(1));
     }
 
-    void missingPictureKeepsThePreviousOne() {
+    void pictureThatCannotBeLoadedKeepsThePreviousOne_data() {
+        QTest::addColumn<QString>("november");
+        QTest::newRow("missing") << QStringLiteral("missing.bmp");
+        QTest::newRow("a pipe") << QStringLiteral("pipe.bmp");
+        QTest::newRow("a link to a device") << QStringLiteral("zero.bmp");
+        QTest::newRow("a folder") << QStringLiteral("folder.bmp");
+    }
+    // Nothing but a regular file is opened: a pipe would keep the program waiting for ever.
+    void pictureThatCannotBeLoadedKeepsThePreviousOne() {
+        QFETCH(QString, november);
         testing::Harness files;
+        QCOMPARE(::mkfifo(qPrintable(files.path(QStringLiteral("pipe.bmp"))), 0600), 0);
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), files.path(QStringLiteral("zero.bmp"))));
+        QVERIFY(QDir().mkdir(files.path(QStringLiteral("folder.bmp"))));
         QStringList settings = monthlyPictures(files);
-        settings[11] = files.path(QStringLiteral("missing.bmp")); // November
+        settings[11] = files.path(november);
         Started s(QDate(2026, 12, 11), settings);
         s.form->VScroll2->setValue(11);
         QCOMPARE(s.h.state.CurrentSlot, qint16(11));
@@ -146,6 +160,57 @@ private slots:
                                       QStringLiteral("20261211"), paths[0], paths[2], paths[1]}));
         s.form->VScroll2->setValue(1); // a month change keeps the day's picture
         QCOMPARE(s.h.state.CurrentPicturePath, paths[1]);
+        QVERIFY(s.h.dialogs.asked.isEmpty());
+    }
+
+    // The day's picture is a pipe: reported as a missing picture, and the program starts.
+    void dailyPictureThatIsAPipe() {
+        Started s(QDate(2026, 12, 11),
+                  settingsWith({{1, QStringLiteral("5")}, {23, QStringLiteral("Y")}}),
+                  [&](testing::Harness& h) {
+                      const QString pipe = h.path(QStringLiteral("pipe.jpg"));
+                      QCOMPARE(::mkfifo(qPrintable(pipe), 0600), 0);
+                      platform::writeLines(h.path(QStringLiteral("DAYCAL.DEF")),
+                                           {QStringLiteral("2"), QStringLiteral("2"),
+                                            QStringLiteral("0"), QStringLiteral("20261211"), pipe,
+                                            pipe});
+                  });
+        QCOMPARE(s.h.dialogs.asked.size(), 1);
+        QCOMPARE(s.h.dialogs.asked[0].text, QStringLiteral("　　日替わり画像がありません。"));
+        QVERIFY(!s.form->Image1->hasPicture());
+    }
+
+    // An empty path drawn from the list is an empty picture, not the previous one.
+    void drawnEmptyPathShowsNoPicture() {
+        testing::Harness files;
+        const QString picture = writePicture(files, QStringLiteral("a.bmp"), {10, 20});
+        Started s(QDate(2026, 12, 11),
+                  settingsWith({{1, QStringLiteral("5")}, {23, QStringLiteral("Y")}}),
+                  [&](testing::Harness& h) {
+                      platform::writeLines(h.path(QStringLiteral("DAYCAL.DEF")),
+                                           {QStringLiteral("3"), QStringLiteral("3"),
+                                            QStringLiteral("0"), QStringLiteral("20261211"),
+                                            picture, QString(), picture});
+                      h.random.values = {0.0, 0.6}; // position 1 today, 2 of 2 tomorrow
+                  });
+        QCOMPARE(s.h.state.DailyPicturePath, picture);
+        QVERIFY(s.form->Image1->hasPicture());
+        s.h.state.TodayDay = 12;
+        s.form->PickDailyPicture();
+        QVERIFY(s.h.dialogs.asked.isEmpty());
+        QCOMPARE(s.h.state.DailyIndex, qint16(2));
+        QCOMPARE(s.h.state.DailyPicturePath, QString());
+        QCOMPARE(s.h.state.CurrentPicturePath, QString());
+        QVERIFY(!s.form->Image1->hasPicture());
+    }
+
+    // A settings file that is a pipe reads as no file: the program starts with the defaults.
+    void settingsFileThatIsAPipe() {
+        Started s(QDate(2026, 12, 11), {}, [](testing::Harness& h) {
+            QCOMPARE(::mkfifo(qPrintable(h.path(QStringLiteral("VELDOR.DEF"))), 0600), 0);
+        });
+        QCOMPARE(s.h.state.ImageMode, qint16(1));
+        QVERIFY(!s.form->SSCheck[1]->value());
         QVERIFY(s.h.dialogs.asked.isEmpty());
     }
 

@@ -180,9 +180,9 @@ private slots:
         QTest::newRow("line 7 negative, memo program")
             << true << crlf(head(QStringLiteral("40"), QStringLiteral("-1"))) << true << 0 << 1
             << 40 << -1;
-        QTest::newRow("leading blanks")
-            << false << crlf(head(QStringLiteral("  -60"), QStringLiteral(" 1"))) << true << 0 << -1
-            << 60 << 1;
+        QTest::newRow("blanks around")
+            << false << crlf(head(QStringLiteral("  -60 "), QStringLiteral(" 1"))) << true << 0
+            << -1 << 60 << 1;
         QTest::newRow("LF alone") << false << crlf(head() + memoLines(1)).replace("\r\n", "\n")
                                   << true << 1 << 1 << 40 << 1;
         QTest::newRow("50 memos") << false << crlf(head() + memoLines(50)) << true << 50 << 1 << 40
@@ -205,6 +205,9 @@ private slots:
         failure("beyond 16 bits", crlf(head(QStringLiteral("40000"))));
         failure("period without a positive value", crlf(head(QStringLiteral("-32768"))));
         failure("blank line after the last memo", crlf(head() + memoLines(1)) + "\r\n");
+        failure("letter behind a number", crlf(head() + memoLines(1)).replace("2000", "2000x"));
+        failure("exponent", crlf(head(QStringLiteral("1e2"))));
+        failure("decimal comma", crlf(head() + memoLines(1)).replace("\r\n10\r\n", "\r\n1,5\r\n"));
     }
     void reads() {
         QFETCH(bool, tabslip);

@@ -68,6 +68,14 @@ void DailyPickTest::readsHeader() {
     QVERIFY(!stampIsDay(QStringLiteral("2026121"), QDate(2026, 12, 11)));
     QCOMPARE(dateStamp(QDate(2027, 1, 5)), QStringLiteral("20270105"));
     QVERIFY(!parseDailyList(words("70000 1 0 20261211 a")));
+    // A header line without a number at its start, an empty one too, reads as 0.
+    const std::optional<DailyList> blank =
+        parseDailyList({QString(), QStringLiteral("x"), QStringLiteral(" "), QString(), QString()});
+    QVERIFY(blank);
+    QCOMPARE(blank->total, 0);
+    QCOMPARE(blank->remaining, 0);
+    QCOMPARE(blank->index, 0);
+    QCOMPARE(blank->paths, QStringList{QString()});
 }
 
 // A new list of three made on 11 December, started over several days: every draw moves the
@@ -160,6 +168,7 @@ void DailyPickTest::recovery() {
     const DailyPick pick = PickDailyPicture(QDate(2026, 12, 11), dialogs, random, clock);
     QCOMPARE(texts(dialogs), QStringList{Recover + QStringLiteral("|メッセージ")});
     QCOMPARE(pick.picture, picture);
+    QCOMPARE(pick.drawn, Answer(answer) == Answer::Yes);
     QVERIFY(!pick.failed);
     QCOMPARE(listOnDisk(), after);
     QVERIFY(random.seeds.isEmpty());
@@ -177,7 +186,7 @@ void DailyPickTest::failures_data() {
     };
     row("no list file", std::nullopt, false, 0, NoFile, "");
     row("short header", words("3 3 0"), false, 0, NoFile, "");
-    row("header not a number", words("x 3 0 20261211 a b c"), false, 0, NoFile, "");
+    row("header number beyond 16 bits", words("3 40000 0 20261211 a b c"), false, 0, NoFile, "");
     row("drawn path missing", words("3 3 0 20261211 a"), false, 0.9, NoPicture, "");
     row("today's path missing", words("3 3 2 20261211 a"), false, 0, NoPicture, "");
     row("list shorter than its count", words("5 5 0 20261211 a b"), false, 0, Broken, "a");
@@ -204,6 +213,7 @@ void DailyPickTest::failures() {
     QCOMPARE(texts(dialogs), QStringList{message + QStringLiteral("|エラー")});
     QCOMPARE(dialogs.asked.first().buttons, platform::Buttons::Ok);
     QCOMPARE(pick.picture, picture);
+    QCOMPARE(pick.drawn, !picture.isEmpty());
     QVERIFY(pick.failed);
     QCOMPARE(workspace_->bytes(QStringLiteral("DAYCAL.DEF")), before);
 }

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "pictures/daily_list.h"
+#include "pictures/folder_pictures.h"
 #include "pictures/picture_search.h"
 #include "pictures/picture_walk.h"
 #include "platform/drives.h"
@@ -11,6 +12,7 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -48,6 +50,8 @@ private slots:
     void extensionFromTheFirstDot_data();
     void extensionFromTheFirstDot();
     void walksTheTreeWithoutFollowingLinks();
+    void collectsOnlyWhatTheListCanHold_data();
+    void collectsOnlyWhatTheListCanHold();
     void depth_data();
     void depth();
     void limitOfPictures();
@@ -112,6 +116,48 @@ void PictureWalkTest::walksTheTreeWithoutFollowingLinks() {
     const WalkResult found = searchDrives(driveOf(*workspace_), 5000);
     QCOMPARE(found.end, WalkEnd::Complete);
     QCOMPARE(sorted(found.paths), sorted(expected));
+}
+
+void PictureWalkTest::collectsOnlyWhatTheListCanHold_data() {
+    QTest::addColumn<QByteArray>("name");   // file-system bytes
+    QTest::addColumn<QByteArray>("linkTo"); // empty for a regular file
+    QTest::addColumn<bool>("collected");
+    QTest::newRow("picture") << QByteArray("a.jpg") << QByteArray() << true;
+    QTest::newRow("full-width tilde") << QByteArray("夏～秋.jpg") << QByteArray() << true;
+    QTest::newRow("wave dash") << QByteArray("夏〜秋.jpg") << QByteArray() << false;
+    QTest::newRow("yen sign") << QByteArray("¥.bmp") << QByteArray() << false;
+    QTest::newRow("line feed") << QByteArray("a\nb.jpg") << QByteArray() << false;
+    QTest::newRow("carriage return") << QByteArray("a\rb.BMP") << QByteArray() << false;
+    QTest::newRow("not UTF-8") << QByteArray("\x93\xfa.jpg") << QByteArray() << false;
+    QTest::newRow("link to a picture") << QByteArray("l.jpg") << QByteArray("a.dat") << true;
+    QTest::newRow("link to a pipe") << QByteArray("p.jpg") << QByteArray("pipe") << false;
+    QTest::newRow("link to a device") << QByteArray("z.jpg") << QByteArray("/dev/zero") << false;
+    QTest::newRow("link to a folder") << QByteArray("f.jpg") << QByteArray("folder") << false;
+    QTest::newRow("link to nothing") << QByteArray("n.jpg") << QByteArray("missing") << false;
+}
+
+// Neither the walk nor the one-folder listing offers a name that leads to no regular file
+// (loading it would wait on a pipe or read a device without end) or that the list file
+// cannot hold as it is.
+void PictureWalkTest::collectsOnlyWhatTheListCanHold() {
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, linkTo);
+    QFETCH(bool, collected);
+    const platform::DriveTable drive = driveOf(*workspace_);
+    workspace_->put(QStringLiteral("A/a.dat"));
+    QVERIFY(QDir().mkdir(workspace_->path(QStringLiteral("A/folder"))));
+    QCOMPARE(::mkfifo(qPrintable(workspace_->path(QStringLiteral("A/pipe"))), 0600), 0);
+    const QByteArray path = QFile::encodeName(workspace_->path(QStringLiteral("A/"))) + name;
+    if (linkTo.isEmpty()) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+    } else {
+        QCOMPARE(::symlink(linkTo.constData(), path.constData()), 0);
+    }
+    const QStringList expected = collected ? QStringList{QFile::decodeName(path)} : QStringList{};
+    QCOMPARE(searchDrives(drive, 5000).paths, expected);
+    QCOMPARE(listFolderPictures(workspace_->path(QStringLiteral("A")), 5000).paths, expected);
 }
 
 void PictureWalkTest::depth_data() {

@@ -22,6 +22,8 @@ private slots:
     void roundsHalfToEven();
     void int16AtStart_data();
     void int16AtStart();
+    void int16WholeText_data();
+    void int16WholeText();
     void printedNumber_data();
     void printedNumber();
     void decimalText();
@@ -107,6 +109,27 @@ void NumbersTest::int16AtStart() {
     QFETCH(qint16, orZero);
     QCOMPARE(platform::int16AtStart(text), number);
     QCOMPARE(int16AtStartOrZero(text), orZero);
+}
+
+void NumbersTest::int16WholeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<qint16>>("number");
+    const std::optional<qint16> none;
+    QTest::newRow("plain") << QStringLiteral("2000") << std::optional<qint16>(2000);
+    QTest::newRow("blanks around") << QStringLiteral(" \t-60 ") << std::optional<qint16>(-60);
+    QTest::newRow("half to even") << QStringLiteral("2.5") << std::optional<qint16>(2);
+    QTest::newRow("letter behind") << QStringLiteral("2000x") << none;
+    QTest::newRow("exponent") << QStringLiteral("1e2") << none;
+    QTest::newRow("comma") << QStringLiteral("1,5") << none;
+    QTest::newRow("two numbers") << QStringLiteral("1 2") << none;
+    QTest::newRow("empty") << QString() << none;
+    QTest::newRow("too big") << QStringLiteral("40000") << none;
+}
+
+void NumbersTest::int16WholeText() {
+    QFETCH(QString, text);
+    QFETCH(std::optional<qint16>, number);
+    QCOMPARE(platform::int16WholeText(text), number);
 }
 
 void NumbersTest::printedNumber_data() {

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using platform::Answer;
 using platform::Buttons;
 using platform::Icon;
@@ -232,6 +234,21 @@ private slots:
         QCOMPARE(w->File1->count(), 3);
     }
 
+    // A name whose path the settings file could not hold as it is, because it has a line break
+    // or a character code page 932 stores as another one, is not offered.
+    void fileListOffersOnlyStorableNames() {
+        Dialog d;
+        for (const char* name : {"夏〜秋.jpg", "line\nfeed.jpg", "carriage\rreturn.BMP", "¥.gif"})
+            QVERIFY(makeFile(d.file(QString::fromUtf8(name))));
+        QVERIFY(makeFile(d.file(QStringLiteral("夏～秋.jpg"))));
+        Form2* w = d.open();
+        QStringList offered;
+        for (int row = 0; row < w->File1->count(); ++row)
+            offered << w->File1->item(row)->text();
+        QCOMPARE(offered, (QStringList{QStringLiteral("a.JPG"), QStringLiteral("b.bmp"),
+                                       QStringLiteral("c.gif"), QStringLiteral("夏～秋.jpg")}));
+    }
+
     // A drive's root ends in a separator: a file in it gets exactly one.
     void fileInDriveRoot() {
         Dialog d;
@@ -323,18 +340,23 @@ private slots:
         QCOMPARE(lines(settings).first(), QStringLiteral("2"));
     }
 
-    // A click on a slot shows its picture; an empty path clears the preview, a missing file
-    // keeps what was shown.
+    // A click on a slot shows its picture; an empty path clears the preview, a missing file or
+    // a pipe (never waited on) keeps what was shown.
     void preview() {
         Dialog d;
         d.h.state.ImagePaths[1] = d.file(QStringLiteral("b.bmp"));
         d.h.state.ImagePaths[2].clear();
+        d.h.state.ImagePaths[3] = d.file(QStringLiteral("pipe.jpg"));
+        QCOMPARE(::mkfifo(qPrintable(d.h.state.ImagePaths[3]), 0600), 0);
         Form2* w = d.open();
         Dialog::clickRow(w->List1, 0);
         QCOMPARE(w->Label2->text(), d.file(QStringLiteral("b.bmp")));
         QVERIFY(w->Image1->hasPicture());
         Dialog::clickRow(w->List1, 3); // /pics/slot4.jpg does not exist
         QCOMPARE(w->Label2->text(), QStringLiteral("/pics/slot4.jpg"));
+        QVERIFY(w->Image1->hasPicture());
+        Dialog::clickRow(w->List1, 2);
+        QCOMPARE(w->Label2->text(), d.h.state.ImagePaths[3]);
         QVERIFY(w->Image1->hasPicture());
         Dialog::clickRow(w->List1, 1);
         QVERIFY(!w->Image1->hasPicture());

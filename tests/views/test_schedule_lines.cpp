@@ -6,6 +6,7 @@
 
 using views::scheduleLine;
 using views::scheduleLines;
+using namespace Qt::Literals::StringLiterals;
 
 class TestScheduleLines : public QObject {
     Q_OBJECT
@@ -29,6 +30,9 @@ private slots:
             QStringLiteral(" 11 ｜ 金 ｜ 買い物 / 映画 / 夕食"));
         row("empty line kept between slashes", 2026, 12, 31, QStringLiteral("a\r\n\r\nb"),
             QStringLiteral(" 31 ｜ 木 ｜ a /  / b"));
+        const QString bad(QChar(char16_t(0xDC81))); // a byte of the file that is no Shift-JIS
+        row("lines around an undecodable byte", 2026, 12, 11, "a"_L1 + bad + "\r\nb"_L1,
+            QStringLiteral(" 11 ｜ 金 ｜ a") + bad + " / b"_L1);
         row("second Monday of January 2000", 2000, 1, 10, {},
             QStringLiteral(" 10 ｜ 月 ｜ (成人の日)"));
         row("15 January 2000 is no holiday", 2000, 1, 15, {}, QStringLiteral(" 15 ｜ 土 ｜ "));
