@@ -142,6 +142,9 @@ private:
     core::Veldor1& state_;
     platform::Services& services_;
     platform::WindowRegistry& windows_;
+    // The month the side grid was last painted for; a frozen grid keeps it.
+    qint16 gridYear_ = 0;
+    qint16 gridMonth_ = 0;
     std::optional<BrowseList> browse_;
     bool continuousBrowse_ = false;
 };

@@ -72,6 +72,8 @@ void Form1::buildControls() {
         b->setSingleStep(1);
         b->setPageStep(1);
         b->setValue(value);
+        // The bars step by their arrows only: no menu that jumps to either end.
+        b->setContextMenuPolicy(Qt::PreventContextMenu);
         return b;
     };
     VScroll1 = bar(QStringLiteral("VScroll1"), 1200, 100, 9999, 100);

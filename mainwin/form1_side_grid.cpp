@@ -9,11 +9,14 @@
 namespace mainwin {
 
 void Form1::PaintSideGrid() {
+    // The diary always holds the shown month, also while the frozen grid shows another one:
+    // a day opened or saved belongs to the month the window names.
+    state_.DaysInMonth = core::monthLength(state_.ViewYear, state_.ViewMonth);
+    core::LoadMonthDiary(state_);
     if (SSCheck[3]->value()) {
         return; // "停止": the grid keeps what it shows
     }
     const core::MonthColouring month = core::colourMonth(state_.ViewYear, state_.ViewMonth);
-    state_.DaysInMonth = month.daysInMonth;
     const bool todayMonth =
         state_.TodayYear == state_.ViewYear && state_.TodayMonth == state_.ViewMonth;
     const auto cells = sideGridCells(month, todayMonth ? state_.TodayDay : 0);
@@ -28,9 +31,10 @@ void Form1::PaintSideGrid() {
                 ? dayCellAccessibleName(state_.ViewYear, state_.ViewMonth, month.firstWeekday, day)
                 : QString());
     }
+    gridYear_ = state_.ViewYear;
+    gridMonth_ = state_.ViewMonth;
     EnableDayCells();
     if (SSCheck[6]->value()) {
-        core::LoadMonthDiary(state_);
         PaintDiaryMarks(1);
     } else {
         state_.DiaryMarks.fill(-1);
@@ -45,15 +49,14 @@ void Form1::EnableDayCells() {
     for (int cell = 1; cell <= core::GridCells; ++cell) {
         SSPanel1[cell]->setEnabled(cell >= first && cell <= last);
     }
-    if (SSCheck[4]->value()) {
-        core::LoadMonthDiary(state_);
-    }
 }
 
 void Form1::PaintDiaryMarks(int mode) {
+    // A frozen grid showing another month keeps its cells as they are.
+    const bool gridShowsMonth = gridYear_ == state_.ViewYear && gridMonth_ == state_.ViewMonth;
     for (int d = 1; d <= state_.DaysInMonth; ++d) {
         const auto back = diaryMarkBack(state_.DiaryMarks[d], mode, isToday(d));
-        if (back) {
+        if (back && gridShowsMonth) {
             SSPanel1[core::cellOfDay(d, state_.FirstWeekday)]->setBackColor(*back);
         }
         if (state_.DiaryMarks[d] == 0) {

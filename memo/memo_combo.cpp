@@ -132,6 +132,18 @@ void MemoCombo::setCurrentIndex(int index) {
     choose(index);
 }
 
+void MemoCombo::showChosen(int index) {
+    const bool inList = index >= 0 && index < count();
+    keepingText([&] {
+        if (combo_)
+            combo_->setCurrentIndex(inList ? index : -1);
+        else if (inList)
+            list_->setCurrentIndex(model_->index(index));
+        else
+            list_->selectionModel()->clear();
+    });
+}
+
 void MemoCombo::choose(int index) {
     edit_->setText(model_->index(index).data().toString());
     emit Click();

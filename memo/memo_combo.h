@@ -32,6 +32,9 @@ public:
     // The chosen entry, -1 when none.
     int currentIndex() const;
     void setCurrentIndex(int index);
+    // Marks entry `index` as the chosen one, or none when there is no such entry, without
+    // choosing it: the text line stays and Click is not raised.
+    void showChosen(int index);
 
     QLineEdit* lineEdit() const { return edit_; }
 

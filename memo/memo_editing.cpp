@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace memo {
 namespace {
@@ -65,6 +66,17 @@ MemoEntry editedMemo(const QString& text, QStringView year, QStringView month, Q
             int16AtStartOrZero(day),
             int16AtStartOrZero(hour),
             qint16(important ? 1 : -1)};
+}
+
+QString numberBoxOutOfRange(QStringView year, QStringView month, QStringView day,
+                            QStringView hour) {
+    const std::pair<QStringView, const char16_t*> boxes[] = {
+        {year, u"年"}, {month, u"月"}, {day, u"日"}, {hour, u"時"}};
+    for (const auto& [text, caption] : boxes) {
+        if (platform::numberAtStart(text) && !platform::int16AtStart(text))
+            return QString::fromUtf16(caption);
+    }
+    return {};
 }
 
 QString numberBoxText(qint16 value) {

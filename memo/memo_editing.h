@@ -40,6 +40,10 @@ qint16 selectedMemoFor(const MemoList& list, int comboIndex);
 MemoEntry editedMemo(const QString& text, QStringView year, QStringView month, QStringView day,
                      QStringView hour, bool important);
 
+// The caption of the first number box ("年", "月", "日", "時") holding a number that 16 bits
+// cannot hold, empty when every box fits; a box without a number fits, as it counts as 0.
+QString numberBoxOutOfRange(QStringView year, QStringView month, QStringView day, QStringView hour);
+
 // A number as the editor's boxes show it: " 2000", " 0", "-1".
 QString numberBoxText(qint16 value);
 

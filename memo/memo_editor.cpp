@@ -41,12 +41,18 @@ void MemoEditor::connectHandlers() {
             [this, &options] { options.DeadlineOn = deadlineBox->value() ? 1 : -1; });
     connect(startAsIconBox, &SSCheck::Click, this,
             [this, &options] { options.StartAsIcon = startAsIconBox->value() ? 1 : -1; });
-    connect(insertButton, &SSCommand::Click, this,
-            [this] { mirror(InsertMemo(state_.List, state_.MemoSelected, editedMemo())); });
-    connect(addButton, &SSCommand::Click, this,
-            [this] { mirror(AddMemo(state_.List, state_.MemoSelected, editedMemo())); });
-    connect(changeButton, &SSCommand::Click, this,
-            [this] { mirror(ChangeMemo(state_.List, state_.MemoSelected, editedMemo())); });
+    connect(insertButton, &SSCommand::Click, this, [this] {
+        if (numbersFit())
+            mirror(InsertMemo(state_.List, state_.MemoSelected, editedMemo()));
+    });
+    connect(addButton, &SSCommand::Click, this, [this] {
+        if (numbersFit())
+            mirror(AddMemo(state_.List, state_.MemoSelected, editedMemo()));
+    });
+    connect(changeButton, &SSCommand::Click, this, [this] {
+        if (numbersFit())
+            mirror(ChangeMemo(state_.List, state_.MemoSelected, editedMemo()));
+    });
     connect(removeButton, &SSCommand::Click, this,
             [this] { mirror(DeleteMemo(state_.List, state_.MemoSelected)); });
     connect(sortButton, &SSCommand::Click, this, &MemoEditor::sortClick);
@@ -117,23 +123,38 @@ MemoEntry MemoEditor::editedMemo() const {
                             Text4->text(), importantBox->value());
 }
 
-// The list of texts follows every change of the memo list; the typed text and the number
-// boxes stay as they are.
+// A number that 16 bits cannot hold would be stored as 0: the edit is refused, naming the
+// box, and the user's boxes stay as typed.
+bool MemoEditor::numbersFit() {
+    const QString box =
+        numberBoxOutOfRange(Text1->text(), Text2->text(), Text3->text(), Text4->text());
+    if (box.isEmpty())
+        return true;
+    services_.dialogs.message(QStringLiteral("%1の数は -32768 から 32767 までです。").arg(box),
+                              platform::Buttons::Ok, QStringLiteral("エラー"),
+                              platform::Icon::Exclamation);
+    return false;
+}
+
+// The list of texts follows every change of the memo list, and marks the memo MemoSelected
+// names (none after the last one was deleted); the typed text and the number boxes stay as
+// they are.
 void MemoEditor::mirror(const ComboEdit& edit) {
     switch (edit.kind) {
     case ComboEdit::Kind::Refused:
         return;
     case ComboEdit::Kind::Inserted:
         Combo1->insertItem(edit.position, edit.text);
-        return;
+        break;
     case ComboEdit::Kind::Replaced:
         Combo1->removeItem(edit.position);
         Combo1->insertItem(edit.position, edit.text);
-        return;
+        break;
     case ComboEdit::Kind::Removed:
         Combo1->removeItem(edit.position);
-        return;
+        break;
     }
+    Combo1->showChosen(state_.MemoSelected - 1);
 }
 
 void MemoEditor::checkNumber(TextBox* box, NumberBox kind) {

@@ -71,6 +71,7 @@ private:
     void showSelected();
     void showNoMemo();
     MemoEntry editedMemo() const;
+    bool numbersFit();
     void mirror(const ComboEdit& edit);
     void checkNumber(TextBox* box, NumberBox kind);
 

@@ -126,10 +126,10 @@ void MemoWindow::DisplayMsg() {
     Text1->setBackColor(TextBack);
     Text1->setForeColor(isImportant(memo) ? platform::colors::Red : platform::colors::Black);
     // The heights are the window's outer ones; the title bar and borders take what the
-    // smallest of them adds to the client area at design.
+    // smallest of them adds to the client area at design. A width the user gave stays.
     const int frameAllowance = program_.sizes[0].windowHeight - program_.popupClient.height();
     const MemoSize size = displaySize(program_, memo.Text);
-    setClientSizeTwips(program_.popupClient.width(), size.windowHeight - frameAllowance);
+    resize(width(), platform::toPixels(size.windowHeight - frameAllowance));
     const QRect box = program_.textBox;
     Text1->place(box.x(), box.y(), box.width(), size.textHeight);
     Text1->setPlainText(memo.Text);

@@ -61,6 +61,8 @@ ListBuild buildListFromFolder(const QString& folder, const QDate& today, int fil
 ListBuild buildListFromDrives(const platform::DriveTable& drives, const QDate& today, int fileLimit,
                               platform::Dialogs& dialogs, const WalkControl& control) {
     const WalkResult found = searchDrives(drives, fileLimit, control);
+    if (found.end == WalkEnd::Stopped)
+        return {};
     if (found.end == WalkEnd::TooDeep)
         tell(dialogs, QStringLiteral("　　深さオーバーフローです。"), error());
     else if (found.end == WalkEnd::TooMany)

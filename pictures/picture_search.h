@@ -24,7 +24,7 @@ struct ListBuild {
 };
 
 // Each builds the new list aside and replaces DAYCAL.DEF only once it is complete; a failure
-// keeps the previous list. Messages are shown here.
+// or a stop keeps the previous list. Messages are shown here; a stop shows none.
 ListBuild buildListFromFolder(const QString& folder, const QDate& today, int fileLimit,
                               platform::Dialogs& dialogs);
 ListBuild buildListFromDrives(const platform::DriveTable& drives, const QDate& today, int fileLimit,

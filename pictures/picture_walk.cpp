@@ -39,6 +39,9 @@ private:
             return WalkEnd::Stopped;
         platform::FolderEntry entry;
         while (folder.next(entry)) {
+            // Also between entries, so that a stop is seen inside a folder of any size.
+            if (stopRequested())
+                return WalkEnd::Stopped;
             WalkEnd end = WalkEnd::Complete;
             if (isFolderAttribute(entry.attributes))
                 end = enter(folder, entry.name, level + 1);

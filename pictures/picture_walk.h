@@ -27,7 +27,7 @@ struct WalkControl {
     // then at most once per interval; the program lets pending events through here.
     std::function<void(const QString& folder, int found)> progress;
     std::chrono::milliseconds progressInterval{100};
-    // Checked at every folder; set, it ends the search like a limit does.
+    // Checked at every folder and between the entries of a folder; set, it ends the search.
     const bool* stopRequested = nullptr;
 };
 

@@ -53,9 +53,10 @@ void SearchProgress::showProgress(const QString& folder, int found) {
     foundLabel->setText(QStringLiteral("見つかった画像： %1").arg(found));
 }
 
+// The close goes through, so that the program's end is never held up by a running search.
 void SearchProgress::closeEvent(QCloseEvent* e) {
     stop_ = true;
-    e->ignore();
+    e->accept();
 }
 
 pictures::ListBuild buildListWithProgress(const DriveTable& drives, const QDate& today,
@@ -68,6 +69,7 @@ pictures::ListBuild buildListWithProgress(const DriveTable& drives, const QDate&
         window.showProgress(folder, found);
         QCoreApplication::processEvents();
     };
+    control.progressInterval = std::chrono::milliseconds(50);
     control.stopRequested = window.stopFlag();
     return pictures::buildListFromDrives(drives, today, fileLimit, dialogs, control);
 }

@@ -15,8 +15,8 @@ class DriveTable;
 namespace views {
 
 // The small window shown while every drive is searched: the folder being searched, the
-// pictures found so far, and "中止", which ends the search like a limit does. Closing the
-// window asks the same.
+// pictures found so far, and "中止", which stops the search and keeps the previous list.
+// Closing the window, by its close box or by the program's end, stops it too.
 class SearchProgress : public QWidget {
     Q_OBJECT
 public:
@@ -36,7 +36,8 @@ private:
 };
 
 // Builds the daily list from every fixed drive under the hourglass pointer, with the progress
-// window up; pending events are let through at each progress report.
+// window up; pending events are let through at each progress report, often enough that a stop
+// is seen within 100 ms.
 pictures::ListBuild buildListWithProgress(const platform::DriveTable& drives, const QDate& today,
                                           int fileLimit, platform::Dialogs& dialogs);
 

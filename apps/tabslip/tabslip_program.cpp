@@ -1,6 +1,7 @@
 #include "apps/tabslip/tabslip_program.h"
 
 #include "platform/fonts.h"
+#include "platform/qt_translations.h"
 
 #include <QApplication>
 
@@ -21,6 +22,7 @@ tabslip::Surroundings realSurroundings(std::optional<platform::InstanceLock>& lo
 
 TabslipProgram::TabslipProgram() : module_(state_, services_, windows_, realSurroundings(lock_)) {
     platform::installFontSubstitutions();
+    platform::installQtTranslations();
     // The module ends the program when its last window is unloaded; a window merely hidden
     // must not end it behind the module's back.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,6 +5,7 @@
 #include "memo/memo_program.h"
 #include "memo/memo_window.h"
 #include "platform/fonts.h"
+#include "platform/qt_translations.h"
 #include "views/form2.h"
 #include "views/form3.h"
 #include "views/form7.h"
@@ -13,6 +14,7 @@
 
 VeldorProgram::VeldorProgram() {
     platform::installFontSubstitutions();
+    platform::installQtTranslations();
     windows_.define<mainwin::Form1>([this] {
         auto* form = new mainwin::Form1(state_, services_, windows_);
         QObject::connect(form, &mainwin::Form1::EndProgram, form, [this] {

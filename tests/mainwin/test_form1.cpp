@@ -81,6 +81,13 @@ private slots:
         QCOMPARE(int(s.h.state.FirstWeekday), QDate(100, 12, 1).dayOfWeek() % 7 + 1);
     }
 
+    // The bars step by their arrows only: no right-click menu jumps to 9999 or either end.
+    void barsHaveNoRightClickMenu() {
+        Started s(QDate(2026, 12, 11));
+        for (QScrollBar* bar : {s.form->VScroll1, s.form->VScroll2})
+            QCOMPARE(bar->contextMenuPolicy(), Qt::PreventContextMenu);
+    }
+
     void frozenGridKeepsTheOldMonth() {
         Started s(QDate(2026, 12, 11));
         s.form->SSCheck[3]->setValue(true);

@@ -2,6 +2,7 @@
 
 #include "mainwin/side_grid.h"
 
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -19,6 +20,11 @@ QStringList diaryAndMarks() {
 void typeAndSave(views::Form3& diary, const QString& text) {
     diary.Text1->setPlainText(text);
     diary.SSCommand1->click();
+}
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }
 
 } // namespace
@@ -104,6 +110,60 @@ private slots:
         QTest::mouseClick(s.form->SSPanel1[33], Qt::LeftButton); // December's 31st
         QVERIFY(!s.h.windows->isLoaded<views::Form3>());
         QCOMPARE(s.h.state.SelectedCell, qint16(0));
+    }
+
+    // Only the painting freezes: the diary opened from a frozen grid is the shown month's, its
+    // save keeps that month's other days, and the grid keeps December's days and colours.
+    void frozenGridOpensAndSavesTheShownMonth() {
+        Started s(QDate(2026, 12, 11), diaryAndMarks(), [](testing::Harness& h) {
+            platform::writeLines(h.path(QStringLiteral("202612.CAL")),
+                                 {QStringLiteral("@06"), QStringLiteral("DEC6")});
+            platform::writeLines(h.path(QStringLiteral("202611.CAL")),
+                                 {QStringLiteral("@06"), QStringLiteral("NOV6"),
+                                  QStringLiteral("@20"), QStringLiteral("NOV20")});
+        });
+        const QByteArray december = fileBytes(s.h.path(QStringLiteral("202612.CAL")));
+        s.form->SSCheck[3]->setValue(true);
+        s.form->VScroll2->setValue(11); // November 2026 starts on a Sunday: cell 6 is the 6th
+        QCOMPARE(s.h.state.DaysInMonth, qint16(30));
+        QCOMPARE(s.form->SSPanel1[6]->caption(), QStringLiteral("4"));
+        QTest::mouseClick(s.form->SSPanel1[6], Qt::LeftButton);
+        auto* diary = s.h.windows->find<views::Form3>();
+        QVERIFY(diary && diary->isVisible());
+        QCOMPARE(diary->SSPanel1->caption(), QStringLiteral("2026年11月6日(金)"));
+        QCOMPARE(diary->Text1->toPlainText(), QStringLiteral("NOV6"));
+        typeAndSave(*diary, QStringLiteral("NEW6"));
+        QCOMPARE(*platform::readLines(s.h.path(QStringLiteral("202611.CAL"))),
+                 QStringList({QStringLiteral("@06"), QStringLiteral("NEW6"), QStringLiteral("@20"),
+                              QStringLiteral("NOV20")}));
+        QCOMPARE(fileBytes(s.h.path(QStringLiteral("202612.CAL"))), december);
+        QCOMPARE(s.form->SSPanel1[6]->backColor(), colors::Grey); // no mark on December's 4th
+        QCOMPARE(s.form->SSPanel1[8]->backColor(), mainwin::sidecolors::DiaryDay); // its 6th
+
+        s.form->SSCheck[3]->setValue(false);
+        QCOMPARE(s.form->SSPanel1[6]->caption(), QStringLiteral("6"));
+        QCOMPARE(s.form->SSPanel1[6]->backColor(), mainwin::sidecolors::DiaryDay);
+        QCOMPARE(s.form->SSPanel1[8]->backColor(), colors::Grey);
+    }
+
+    // "停止" restored at start-up: the grid is never painted, yet the month is read and a
+    // cell stands for its day of the shown month.
+    void frozenAtStartUpReadsTheMonth() {
+        Started s(QDate(2026, 12, 11),
+                  settingsWith({{25, QStringLiteral("Y")}, {31, QStringLiteral("Y")}}),
+                  [](testing::Harness& h) {
+                      platform::writeLines(h.path(QStringLiteral("202612.CAL")),
+                                           {QStringLiteral("@11"), QStringLiteral("会議")});
+                  });
+        QCOMPARE(s.paintings, 0);
+        QCOMPARE(s.h.state.DaysInMonth, qint16(31));
+        QCOMPARE(s.h.state.DiaryTexts[11], QStringLiteral("会議"));
+        QTest::mouseClick(s.cellOfDay(11), Qt::LeftButton);
+        auto* diary = s.h.windows->find<views::Form3>();
+        QVERIFY(diary && diary->isVisible());
+        QCOMPARE(diary->SSPanel1->caption(), QStringLiteral("2026年12月11日(金)"));
+        QCOMPARE(diary->Text1->toPlainText(), QStringLiteral("会議"));
+        QVERIFY(diary->SSCommand1->isEnabled());
     }
 
     void scheduleListFollowsTheMonth() {

@@ -257,6 +257,102 @@ private slots:
         QCOMPARE(world.memos.List.MemoCount, qint16(1));
     }
 
+    // A number that 16 bits cannot hold refuses the edit with a message naming its box;
+    // 32767 and -32768 still fit.
+    void numberOutside16BitsIsRefused_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("変更, year 70000") << "change"
+                                          << "Text1"
+                                          << " 70000"
+                                          << "年";
+        QTest::newRow("挿入, month 32768") << "insert"
+                                           << "Text2"
+                                           << "32768"
+                                           << "月";
+        QTest::newRow("追加, day -32769") << "add"
+                                          << "Text3"
+                                          << "-32769"
+                                          << "日";
+        QTest::newRow("変更, hour of 400 digits")
+            << "change"
+            << "Text4" << QString(400, QLatin1Char('9')) << "時";
+        QTest::newRow("追加, year 32767 fits") << "add"
+                                               << "Text1"
+                                               << "32767"
+                                               << "";
+        QTest::newRow("変更, hour -32768 fits") << "change"
+                                                << "Text4"
+                                                << "-32768"
+                                                << "";
+    }
+    void numberOutside16BitsIsRefused() {
+        QFETCH(QString, button);
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        QFETCH(QString, named);
+        MemoWorld world(VeldorMemo);
+        world.writeFile(abc(), world.options());
+        world.openPopup();
+        MemoEditor* editor = world.openEditor();
+        const MemoList before = world.memos.List;
+        editor->Combo1->setText(QStringLiteral("new"));
+        editor->findChild<QLineEdit*>(box)->setText(text);
+        platform::SSCommand* clicked = button == QStringLiteral("insert") ? editor->insertButton
+                                       : button == QStringLiteral("add")  ? editor->addButton
+                                                                          : editor->changeButton;
+        QTest::mouseClick(clicked, Qt::LeftButton);
+        if (named.isEmpty()) {
+            QVERIFY(world.h.dialogs.asked.isEmpty());
+            QVERIFY(memoTexts(world.memos.List).contains(QStringLiteral("new")));
+            return;
+        }
+        QCOMPARE(world.h.dialogs.asked.size(), 1);
+        QCOMPARE(world.h.dialogs.asked[0].title, QStringLiteral("エラー"));
+        QCOMPARE(world.h.dialogs.asked[0].buttons, platform::Buttons::Ok);
+        QVERIFY(world.h.dialogs.asked[0].text.startsWith(named + QStringLiteral("の")));
+        QCOMPARE(memoTexts(world.memos.List), memoTexts(before));
+        QCOMPARE(world.memos.List.Slot[1].Year, before.Slot[1].Year);
+        QCOMPARE(editor->Combo1->items(), memoTexts(before));
+        QCOMPARE(editor->findChild<QLineEdit*>(box)->text(), text);
+    }
+
+    // The list marks the memo MemoSelected names: none once the last one was deleted, the
+    // following one after a deletion in the middle.
+    void deletionMarksTheSelectedMemo_data() {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<int>("deleted");
+        QTest::addColumn<int>("marked");
+        for (const char* program : {"Veldor", "Tabslip"}) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, last").arg(QLatin1String(program))))
+                << QString::fromLatin1(program) << 2 << -1;
+            QTest::newRow(qPrintable(QStringLiteral("%1, middle").arg(QLatin1String(program))))
+                << QString::fromLatin1(program) << 1 << 1;
+        }
+    }
+    void deletionMarksTheSelectedMemo() {
+        QFETCH(QString, program);
+        QFETCH(int, deleted);
+        QFETCH(int, marked);
+        MemoWorld world(programNamed(program));
+        world.writeFile(abc(), world.options());
+        world.openPopup();
+        MemoEditor* editor = world.openEditor();
+        editor->Combo1->setCurrentIndex(deleted);
+        QTest::mouseClick(editor->removeButton, Qt::LeftButton);
+        QCOMPARE(int(world.memos.MemoSelected), deleted + 1);
+        QCOMPARE(editor->Combo1->currentIndex(), marked);
+        if (program == QStringLiteral("Tabslip")) { // the list always open
+            const auto* list = editor->Combo1->findChild<QListView*>();
+            const QModelIndexList highlighted = list->selectionModel()->selectedIndexes();
+            QCOMPARE(highlighted.size(), marked < 0 ? 0 : 1);
+            if (marked >= 0)
+                QCOMPARE(highlighted.first().row(), marked);
+        }
+    }
+
     void enterChecksTheNumberBoxes_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");

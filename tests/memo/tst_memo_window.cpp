@@ -107,6 +107,28 @@ private slots:
         QCOMPARE(w->Text1->height(), platform::toPixels(textHeight));
     }
 
+    // A width the user gave the window stays; each step sizes only the height.
+    void stepKeepsTheUsersWidth_data() {
+        QTest::addColumn<QString>("program");
+        QTest::newRow("calendar") << "Veldor";
+        QTest::newRow("memo program") << "Tabslip";
+    }
+    void stepKeepsTheUsersWidth() {
+        QFETCH(QString, program);
+        MemoWorld world(programNamed(program));
+        world.writeFile(listOf({undated(QStringLiteral("short")),
+                                undated(QStringLiteral("twenty-one characters"))}),
+                        world.options());
+        MemoWindow* w = world.openPopup();
+        const int wider = w->width() + 120;
+        w->resize(wider, w->height());
+        stepToNextMemo(world.memos);
+        w->DisplayMsg();
+        QCOMPARE(w->width(), wider);
+        const int frame = world.program.sizes[0].windowHeight - world.program.popupClient.height();
+        QCOMPARE(w->height(), platform::toPixels(world.program.sizes[2].windowHeight - frame));
+    }
+
     void expiredMemosAreGoneAtStart() {
         MemoWorld world(VeldorMemo);
         MemoOptions options = world.options();

@@ -61,6 +61,7 @@ private slots:
     void staysOnItsFilesystem();
     void passesOverFoldersItMayNotRead();
     void progressAndStop();
+    void stopInsideOneFolder();
     void progressIsThrottled();
 
 private:
@@ -269,21 +270,22 @@ void PictureWalkTest::passesOverFoldersItMayNotRead() {
     QCOMPARE(found.paths, QStringList{open});
 }
 
-// The progress names each folder as it is searched; a stop ends the search like a limit, with
-// the pictures found so far as the new list and no message.
+// The progress names the folder being searched; a stop ends the search without a new list:
+// the previous one stays byte for byte, and nothing is asked.
 void PictureWalkTest::progressAndStop() {
     for (int i = 1; i <= 5; ++i)
         workspace_->put(QStringLiteral("A/f%1/p.jpg").arg(i));
     workspace_->put(QStringLiteral("A/root.jpg"));
+    const QByteArray previous("7\r\n4\r\n3\r\n20261210\r\n/p/1.jpg\r\n");
+    workspace_->put(QStringLiteral("DAYCAL.DEF"), previous);
     bool stop = false;
     QStringList folders;
-    int lastCount = -1;
     WalkControl control;
     control.progressInterval = std::chrono::milliseconds(0);
     control.stopRequested = &stop;
-    control.progress = [&](const QString& folder, int found) {
-        folders.append(folder);
-        lastCount = found;
+    control.progress = [&](const QString& folder, int) {
+        if (!folders.contains(folder))
+            folders.append(folder);
         stop = folders.size() == 3;
     };
     platform::ScriptedDialogs dialogs;
@@ -292,11 +294,23 @@ void PictureWalkTest::progressAndStop() {
     QCOMPARE(folders.size(), 3);
     QCOMPARE(folders.first(), workspace_->path(QStringLiteral("A/")));
     QVERIFY(folders[1].startsWith(workspace_->path(QStringLiteral("A/f"))));
-    QCOMPARE(built.count, lastCount);
-    QVERIFY(built.count >= 1 && built.count < 6);
+    QVERIFY(!built.written);
     QVERIFY(dialogs.asked.isEmpty());
-    const QStringList list = platform::readLines(dailyListFile()).value_or(QStringList{});
-    QCOMPARE(list.size(), 4 + lastCount);
+    QCOMPARE(workspace_->bytes(QStringLiteral("DAYCAL.DEF")), previous);
+}
+
+// A stop is seen between the entries of one folder, not only when the next folder starts.
+void PictureWalkTest::stopInsideOneFolder() {
+    for (int i = 1; i <= 50; ++i)
+        workspace_->put(QStringLiteral("A/p%1.jpg").arg(i));
+    bool stop = false;
+    WalkControl control;
+    control.progressInterval = std::chrono::milliseconds(0);
+    control.stopRequested = &stop;
+    control.progress = [&](const QString&, int found) { stop = found == 10; };
+    const WalkResult found = searchDrives(driveOf(*workspace_), 5000, control);
+    QCOMPARE(found.end, WalkEnd::Stopped);
+    QCOMPARE(found.paths.size(), 10);
 }
 
 void PictureWalkTest::progressIsThrottled() {

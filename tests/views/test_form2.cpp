@@ -121,6 +121,14 @@ struct Dialog {
     }
 };
 
+views::SearchProgress* progressWindow() {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (auto* progress = qobject_cast<views::SearchProgress*>(top))
+            return progress;
+    }
+    return nullptr;
+}
+
 QStringList expectedSettings(const Dialog& d, const QStringList& paths) {
     return core::settingsLines(d.h.state.ImageMode, paths, d.host.checks);
 }
@@ -540,16 +548,8 @@ private slots:
     }
 
     // No, Yes: every fixed drive of the table, under the hourglass, with the progress window
-    // up and "更新" disabled; its "中止" ends the search like a limit, keeping what was found.
-    void updateFromDrives_data() {
-        QTest::addColumn<bool>("stop");
-        QTest::addColumn<int>("found");
-        QTest::newRow("whole search") << false << 3;
-        QTest::newRow("中止 at the first folder") << true << 0;
-    }
+    // up and "更新" disabled.
     void updateFromDrives() {
-        QFETCH(bool, stop);
-        QFETCH(int, found);
         Dialog d(5);
         Form2* w = d.open();
         d.h.dialogs.answers.append({Answer::No, Answer::Yes});
@@ -560,12 +560,8 @@ private slots:
             buttonEnabled = w->SSCommand6->isEnabled();
             cursor = QApplication::overrideCursor() ? QApplication::overrideCursor()->shape()
                                                     : Qt::ArrowCursor;
-            views::SearchProgress* progress = nullptr;
-            for (QWidget* top : QApplication::topLevelWidgets())
-                progress = progress ? progress : qobject_cast<views::SearchProgress*>(top);
+            const views::SearchProgress* progress = progressWindow();
             progressShown = progress && progress->isVisible();
-            if (progress && stop)
-                Dialog::click(progress->stopButton);
         });
         Dialog::click(w->SSCommand6);
 
@@ -575,17 +571,64 @@ private slots:
         QCOMPARE(QApplication::overrideCursor(), nullptr);
         QVERIFY(w->SSCommand6->isEnabled());
         const QStringList list = lines(d.file(QStringLiteral("DAYCAL.DEF")));
-        QCOMPARE(list.mid(0, 4), QStringList({QString::number(found), QString::number(found),
+        QCOMPARE(list.mid(0, 4), QStringList({QStringLiteral("3"), QStringLiteral("3"),
                                               QStringLiteral("0"), QStringLiteral("20261211")}));
-        QStringList paths = list.mid(4, found);
+        QStringList paths = list.mid(4, 3);
         paths.sort();
-        if (!stop)
-            QCOMPARE(paths, QStringList({d.driveA + QStringLiteral("root.jpg"),
-                                         d.driveA + QStringLiteral("sub/deep.BMP"),
-                                         d.driveB + QStringLiteral("only.jpg")}));
-        QCOMPARE(int(d.h.state.DailyTotal), found);
+        QCOMPARE(paths, QStringList({d.driveA + QStringLiteral("root.jpg"),
+                                     d.driveA + QStringLiteral("sub/deep.BMP"),
+                                     d.driveB + QStringLiteral("only.jpg")}));
+        QCOMPARE(int(d.h.state.DailyTotal), 3);
         QCOMPARE(d.host.calls, QStringList({QStringLiteral("PickDailyPicture"),
                                             QStringLiteral("FitWindowToPicture")}));
+    }
+
+    // "中止", the progress window's close box, or the program's end while the search runs:
+    // the previous list stays byte for byte, nothing is drawn or asked, and the program's
+    // end goes through at once.
+    void stoppedSearchKeepsThePreviousList_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("中止") << QStringLiteral("stop");
+        QTest::newRow("close box") << QStringLiteral("close");
+        QTest::newRow("program end") << QStringLiteral("quit");
+    }
+    void stoppedSearchKeepsThePreviousList() {
+        QFETCH(QString, how);
+        Dialog d(5);
+        d.h.state.DailyTotal = 7;
+        d.h.state.DailyRemaining = 4;
+        const QByteArray previous("7\r\n4\r\n3\r\n20261210\r\n/p/1.jpg\r\n");
+        QVERIFY(testing::putFile(d.file(QStringLiteral("DAYCAL.DEF")), previous));
+        Form2* w = d.open();
+        d.h.dialogs.answers.append({Answer::No, Answer::Yes});
+        // Runs at the search's first letting through of events.
+        const auto stopDuringSearch = [&] {
+            QTimer::singleShot(0, [&] {
+                views::SearchProgress* progress = progressWindow();
+                QVERIFY(progress);
+                if (how == QStringLiteral("stop"))
+                    Dialog::click(progress->stopButton);
+                else if (how == QStringLiteral("close"))
+                    progress->close();
+                else
+                    QApplication::quit();
+            });
+            Dialog::click(w->SSCommand6);
+        };
+        if (how == QStringLiteral("quit")) {
+            QTimer::singleShot(0, stopDuringSearch);
+            QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // the end held up
+            QCOMPARE(QApplication::exec(), 0);
+        } else {
+            stopDuringSearch();
+        }
+        QCOMPARE(testing::fileBytes(d.file(QStringLiteral("DAYCAL.DEF"))), previous);
+        QVERIFY(!QFile::exists(d.file(QStringLiteral("Dummy.DEF"))));
+        QCOMPARE(int(d.h.state.DailyTotal), 7);
+        QCOMPARE(int(d.h.state.DailyRemaining), 4);
+        QVERIFY(d.host.calls.isEmpty());
+        QCOMPARE(d.h.dialogs.asked.size(), 2);
+        QCOMPARE(progressWindow(), nullptr);
     }
 };
 
