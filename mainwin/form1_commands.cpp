@@ -1,8 +1,11 @@
 #include "mainwin/form1.h"
 
+#include "core/veldor1.h"
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/window_registry.h"
+#include "views/form12.h"
 
 #include <QKeyEvent>
 
@@ -81,6 +84,13 @@ void Form1::printOverlayLayout() {
     SSCheck[14]->hide();
     hideBoxClicked(); // the box's action for its present state brings the layout back
     services_.printer.printPages({page}, QPageLayout::Portrait, caption());
+}
+
+void Form1::showYearlyCalendar() {
+    views::Form12* yearly = windows_.show<views::Form12>();
+    yearly->SkeletonYear = state_.ViewYear;
+    yearly->HScroll1->setValue(state_.ViewYear);
+    yearly->SkeletonDisplay();
 }
 
 // The client area as shown, without the given controls; they come back as they were.

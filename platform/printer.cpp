@@ -5,11 +5,28 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
+
+#include <functional>
+#include <optional>
 
 namespace platform {
 namespace {
+
+// Draws a whole document on a device whose painter starts at the top left of `area`, the
+// printable area in device pixels.
+using DrawDocument = std::function<void(QPainter&, QPagedPaintDevice&, const QRect& area)>;
+
+void reportFailure(Dialogs& dialogs, const QString& cause) {
+    dialogs.message(cause, Buttons::Ok, QStringLiteral("エラー"), Icon::Exclamation);
+}
+
+QRect printableArea(const QPagedPaintDevice& device) {
+    return {0, 0, device.width(), device.height()};
+}
 
 // "<name>.pdf" in the current directory, numbered when that file is already there.
 QString freePdfPath(const QString& documentName) {
@@ -24,6 +41,65 @@ QString freePdfPath(const QString& documentName) {
     return path;
 }
 
+// The default printer keeps its own paper unless one is asked for.
+bool printOnPrinter(Dialogs& dialogs, const std::optional<QPageSize>& paper,
+                    QPageLayout::Orientation orientation, const QString& documentName,
+                    const DrawDocument& draw) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(documentName);
+    if (paper)
+        printer.setPageSize(*paper);
+    printer.setPageOrientation(orientation);
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        reportFailure(dialogs,
+                      QStringLiteral("プリンタ %1 を使えません。").arg(printer.printerName()));
+        return false;
+    }
+    draw(painter, printer, printableArea(printer));
+    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+        reportFailure(dialogs, QStringLiteral("プリンタ %1 に %2 を送れませんでした。")
+                                   .arg(printer.printerName(), documentName));
+        return false;
+    }
+    return true;
+}
+
+// The whole sheet is printable on a PDF. The file is written through a save file, so a
+// failed write leaves no half document behind and its cause is known.
+bool printToPdf(Dialogs& dialogs, const QPageSize& paper, QPageLayout::Orientation orientation,
+                const QString& documentName, const DrawDocument& draw) {
+    const QString path = freePdfPath(documentName);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        reportFailure(dialogs, QStringLiteral("%1 を作れません。%2").arg(path, file.errorString()));
+        return false;
+    }
+    {
+        QPdfWriter writer(&file);
+        writer.setTitle(documentName);
+        writer.setPageLayout(QPageLayout(paper, orientation, QMarginsF()));
+        QPainter painter(&writer);
+        draw(painter, writer, printableArea(writer));
+    }
+    if (!file.flush() || !file.commit()) {
+        reportFailure(dialogs, QStringLiteral("%1 を書けません。%2").arg(path, file.errorString()));
+        return false;
+    }
+    dialogs.message(QStringLiteral("プリンタがないため、%1 に保存しました。").arg(path),
+                    Buttons::Ok, QStringLiteral("印刷"), Icon::Information);
+    return true;
+}
+
+bool printDocument(Dialogs& dialogs, const std::optional<QPageSize>& paper,
+                   QPageLayout::Orientation orientation, const QString& documentName,
+                   const DrawDocument& draw) {
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return printToPdf(dialogs, paper.value_or(QPageSize(QPageSize::A4)), orientation,
+                          documentName, draw);
+    return printOnPrinter(dialogs, paper, orientation, documentName, draw);
+}
+
 // The page image fills the printable area, keeping its proportions.
 void drawPage(QPainter& painter, const QImage& page, const QRect& area) {
     const QSize size = page.size().scaled(area.size(), Qt::KeepAspectRatio);
@@ -34,42 +110,22 @@ void drawPage(QPainter& painter, const QImage& page, const QRect& area) {
 
 bool QtPrinter::printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                            const QString& documentName) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(documentName);
-    const bool toPdf = QPrinterInfo::availablePrinters().isEmpty();
-    QString pdfPath;
-    if (toPdf) {
-        pdfPath = freePdfPath(documentName);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdfPath);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-    }
-    printer.setPageOrientation(orientation);
+    return printDocument(dialogs_, std::nullopt, orientation, documentName,
+                         [&pages](QPainter& painter, QPagedPaintDevice& device, const QRect& area) {
+                             painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                             for (qsizetype i = 0; i < pages.size(); ++i) {
+                                 if (i > 0)
+                                     device.newPage();
+                                 drawPage(painter, pages[i], area);
+                             }
+                         });
+}
 
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        const QString where = toPdf ? pdfPath : printer.printerName();
-        dialogs_.message(QStringLiteral("%1 に印刷できません。").arg(where), Buttons::Ok,
-                         QStringLiteral("印刷"), Icon::Exclamation);
-        return false;
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect area(QPoint(0, 0),
-                     printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    for (qsizetype i = 0; i < pages.size(); ++i) {
-        if (i > 0)
-            printer.newPage();
-        drawPage(painter, pages[i], area);
-    }
-    if (!painter.end()) {
-        dialogs_.message(QStringLiteral("%1 に印刷できません。").arg(documentName), Buttons::Ok,
-                         QStringLiteral("印刷"), Icon::Exclamation);
-        return false;
-    }
-    if (toPdf)
-        dialogs_.message(QStringLiteral("プリンタがないため、%1 に保存しました。").arg(pdfPath),
-                         Buttons::Ok, QStringLiteral("印刷"), Icon::Information);
-    return true;
+bool QtPrinter::printTextPage(const TextPage& page, const QString& documentName) {
+    return printDocument(dialogs_, page.paper, page.orientation, documentName,
+                         [&page](QPainter& painter, QPagedPaintDevice&, const QRect& area) {
+                             drawTexts(painter, page.texts, page.scale, area);
+                         });
 }
 
 } // namespace platform

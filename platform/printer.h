@@ -1,33 +1,49 @@
 #pragma once
 
+#include "platform/page_text.h"
+
 #include <QImage>
 #include <QList>
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 
 namespace platform {
 
 class Dialogs;
 
-// Prints pages composed as images at printer resolution.
+// A page of texts printed on the printer itself: `scale` user units span the printable area
+// of the paper, (0, 0) at its top left, and every text is placed in those units.
+struct TextPage {
+    QPageSize paper;
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QSizeF scale;
+    QList<PageText> texts;
+};
+
+// Prints pages composed as images at printer resolution, and pages of texts drawn on the
+// printer itself.
 class Printer {
 public:
     virtual ~Printer() = default;
     // The resolution pages should be composed at.
     virtual int dotsPerInch() const = 0;
-    // Sends one document; false when it could not be printed (the user was told why).
+    // Each sends one document; false when it could not be printed (the user was told why).
     virtual bool printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                             const QString& documentName) = 0;
+    virtual bool printTextPage(const TextPage& page, const QString& documentName) = 0;
 };
 
 // The default printer; on a machine without one the document becomes a PDF file in the
-// current directory and a message says where.
+// current directory and a message says where. A failure is reported in a message titled
+// "エラー" that names its cause.
 class QtPrinter final : public Printer {
 public:
     explicit QtPrinter(Dialogs& dialogs) : dialogs_(dialogs) {}
     int dotsPerInch() const override { return 300; }
     bool printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                     const QString& documentName) override;
+    bool printTextPage(const TextPage& page, const QString& documentName) override;
 
 private:
     Dialogs& dialogs_;
@@ -41,11 +57,20 @@ public:
         QPageLayout::Orientation orientation;
         QString name;
     };
+    struct TextDocument {
+        TextPage page;
+        QString name;
+    };
     QList<Document> documents;
+    QList<TextDocument> textDocuments;
     int dotsPerInch() const override { return 96; }
     bool printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                     const QString& documentName) override {
         documents.append({pages, orientation, documentName});
+        return true;
+    }
+    bool printTextPage(const TextPage& page, const QString& documentName) override {
+        textDocuments.append({page, documentName});
         return true;
     }
 };

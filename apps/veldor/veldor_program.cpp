@@ -6,6 +6,7 @@
 #include "memo/memo_window.h"
 #include "platform/fonts.h"
 #include "platform/qt_translations.h"
+#include "views/form12.h"
 #include "views/form2.h"
 #include "views/form3.h"
 #include "views/form7.h"
@@ -30,6 +31,8 @@ VeldorProgram::VeldorProgram() {
     });
     windows_.define<views::Form3>([this] { return new views::Form3(state_, services_, windows_); });
     windows_.define<views::Form7>([this] { return new views::Form7(state_); });
+    windows_.define<views::Form12>(
+        [this] { return new views::Form12(state_, services_, windows_); });
     windows_.define<memo::MemoWindow>(
         [this] { return new memo::MemoWindow(memo::VeldorMemo, memos_, services_, windows_); });
     windows_.define<memo::MemoEditor>(

@@ -8,6 +8,7 @@
 #include "memo/memo_window.h"
 #include "platform/drives.h"
 #include "platform/textfile.h"
+#include "views/form12.h"
 #include "views/form2.h"
 #include "views/form3.h"
 #include "views/form7.h"
@@ -45,6 +46,8 @@ struct Started {
         h.windows->define<views::Form3>(
             [this] { return new views::Form3(h.state, h.services, *h.windows); });
         h.windows->define<views::Form7>([this] { return new views::Form7(h.state); });
+        h.windows->define<views::Form12>(
+            [this] { return new views::Form12(h.state, h.services, *h.windows); });
         h.windows->define<views::Form2>([this] {
             return new views::Form2(h.state, h.services, *h.windows,
                                     *h.windows->find<mainwin::Form1>(), drives);

@@ -133,6 +133,29 @@ private slots:
         QVERIFY(s.h.printer.documents.isEmpty());
     }
 
+    // "年間" shows the yearly calendar at the shown year each time it is pressed; the first
+    // year of the bar draws too, though setting the bar to it changes nothing.
+    void yearlyButtonShowsTheShownYear() {
+        Started s(QDate(2026, 12, 11));
+        s.form->VScroll1->setValue(2030);
+        s.form->SSCommand[6]->click();
+        views::Form12* yearly = s.h.windows->find<views::Form12>();
+        QVERIFY(yearly && yearly->isVisible());
+        QCOMPARE(yearly->SkeletonYear, qint16(2030));
+        QCOMPARE(yearly->HScroll1->value(), 2030);
+        QCOMPARE(yearly->drawing().value(0).text, QStringLiteral(" 2030 "));
+        yearly->HScroll1->setValue(2040);
+        s.form->SSCommand[6]->click();
+        QCOMPARE(s.h.windows->find<views::Form12>(), yearly);
+        QCOMPARE(yearly->SkeletonYear, qint16(2030));
+        QCOMPARE(yearly->drawing().value(0).text, QStringLiteral(" 2030 "));
+        yearly->SSCommand2->click();
+        s.form->VScroll1->setValue(100);
+        s.form->SSCommand[6]->click();
+        QCOMPARE(s.h.windows->find<views::Form12>()->drawing().value(0).text,
+                 QStringLiteral(" 100 "));
+    }
+
     void printHidesTheCommandsOnThePage() {
         Started s(QDate(2026, 12, 11));
         s.h.dialogs.answers.enqueue(platform::Answer::Ok);

@@ -3,15 +3,21 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/scripted_dialogs.h"
+#include "tests/support/current_dir.h"
 #include "tests/support/suites.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+
+#include <cerrno>
 
 using namespace platform;
 
@@ -24,7 +30,41 @@ private slots:
     void fontFacesMapToIpa();
     void onTopKeepsWindowShownInPlace();
     void printsToPdfWithoutPrinter();
+    void printsTextPageAsTextOnPdf();
+    void reportsPdfThatCannotBeWritten();
 };
+
+namespace {
+
+// Three texts spread over a landscape A4 page of 300 x 210 units.
+TextPage threeTexts() {
+    const auto bold = [](QPointF at, const QString& text, quint32 colour, double points) {
+        return PageText{at, text, VbColor(colour), faces::PGothic, points, true};
+    };
+    return {QPageSize(QPageSize::A4),
+            QPageLayout::Landscape,
+            QSizeF(300, 210),
+            {bold(QPointF(10, 10), QStringLiteral(" 2026 "), 0xFF00FF, 20),
+             bold(QPointF(150, 105), QStringLiteral(" 31 "), 0xFFFF00, 13),
+             bold(QPointF(270, 190), QStringLiteral("土"), 0xFF00FF, 13)}};
+}
+
+// The words pdftotext reads from a PDF, with the top left of each in points.
+QMap<QString, QPointF> wordsOf(const QString& pdf) {
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"),
+                    {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished();
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\"[^>]*>([^<]+)</word>"));
+    QMap<QString, QPointF> words;
+    for (const QRegularExpressionMatch& m : word.globalMatch(html))
+        words.insert(m.captured(3), QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()));
+    return words;
+}
+
+} // namespace
 
 void ServicesTest::scriptedDialogsRecordAndAnswer() {
     ScriptedDialogs dialogs;
@@ -127,6 +167,51 @@ void ServicesTest::printsToPdfWithoutPrinter() {
     QCOMPARE(dialogs.asked[0].title, QStringLiteral("印刷"));
     QCOMPARE(dialogs.asked[0].icon, Icon::Information);
     QVERIFY2(dialogs.asked[0].text.contains(pdf), qPrintable(dialogs.asked[0].text));
+}
+
+// Texts stay text: pdftotext reads each one where the page's units put it on the sheet
+// (841.89 x 595.28 points).
+void ServicesTest::printsTextPageAsTextOnPdf() {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed; the PDF fallback is not used");
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
+             "pdftotext (poppler-utils) is installed by scripts/setup");
+    testing::TemporaryCurrentDir current;
+    ScriptedDialogs dialogs;
+    QtPrinter printer(dialogs);
+    QVERIFY(printer.printTextPage(threeTexts(), QStringLiteral("年間カレンダー")));
+    const QMap<QString, QPointF> words =
+        wordsOf(current.filePath(QStringLiteral("年間カレンダー.pdf")));
+    QCOMPARE(words.keys().join(u' '), QStringLiteral("2026 31 土"));
+    // Each word starts at its place, or one blank to the right of it; its top a little below.
+    const auto near = [](QPointF word, QPointF place) {
+        return word.x() >= place.x() - 1 && word.x() <= place.x() + 8 &&
+               word.y() >= place.y() - 1 && word.y() <= place.y() + 8;
+    };
+    QVERIFY2(near(words[QStringLiteral("2026")], QPointF(28.1, 28.3)), "2026");
+    QVERIFY2(near(words[QStringLiteral("31")], QPointF(420.9, 297.6)), "31");
+    QVERIFY2(near(words[QStringLiteral("土")], QPointF(757.7, 538.6)), "土");
+    QCOMPARE(dialogs.asked.size(), 1);
+    QCOMPARE(dialogs.asked[0].title, QStringLiteral("印刷"));
+}
+
+// A file name too long for the folder: an error naming the file and its cause, no file.
+void ServicesTest::reportsPdfThatCannotBeWritten() {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed; the PDF fallback is not used");
+    testing::TemporaryCurrentDir current;
+    ScriptedDialogs dialogs;
+    QtPrinter printer(dialogs);
+    const QString name(300, QLatin1Char('x'));
+    QVERIFY(!printer.printTextPage(threeTexts(), name));
+    QCOMPARE(dialogs.asked.size(), 1);
+    QCOMPARE(dialogs.asked[0].title, QStringLiteral("エラー"));
+    QCOMPARE(dialogs.asked[0].icon, Icon::Exclamation);
+    QVERIFY2(dialogs.asked[0].text.contains(name + QStringLiteral(".pdf")),
+             qPrintable(dialogs.asked[0].text));
+    QVERIFY2(dialogs.asked[0].text.contains(qt_error_string(ENAMETOOLONG)),
+             qPrintable(dialogs.asked[0].text));
+    QVERIFY(QDir(current.path()).isEmpty());
 }
 
 REGISTER_SUITE(ServicesTest);

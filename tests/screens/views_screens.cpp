@@ -1,6 +1,7 @@
 #include "core/calendar.h"
 #include "core/diary_file.h"
 #include "tests/support/harness.h"
+#include "views/form12.h"
 #include "views/form3.h"
 #include "views/form7.h"
 
@@ -36,8 +37,8 @@ void saveShot(QWidget& window, const QString& outDir, const QString& name) {
 
 } // namespace
 
-// The diary window on 11 December 2026 with a two-line text, and the schedule list of that
-// month with its diary texts and holidays.
+// The diary window on 11 December 2026 with a two-line text, the schedule list of that
+// month with its diary texts and holidays, and the yearly calendar of 2026.
 void renderViews(const QString& outDir) {
     testing::Harness h;
     showDecember2026(h);
@@ -46,4 +47,7 @@ void renderViews(const QString& outDir) {
     h.windows->define<views::Form7>([&] { return new views::Form7(h.state); });
     saveShot(*h.windows->load<views::Form3>(), outDir, QStringLiteral("form3_2026_12_11"));
     saveShot(*h.windows->load<views::Form7>(), outDir, QStringLiteral("form7_2026_12"));
+    h.windows->define<views::Form12>(
+        [&] { return new views::Form12(h.state, h.services, *h.windows); });
+    saveShot(*h.windows->load<views::Form12>(), outDir, QStringLiteral("form12_2026"));
 }

@@ -6,6 +6,8 @@ int runScheduleLineTests(int argc, char** argv);
 int runForm2Tests(int argc, char** argv);
 int runForm3Tests(int argc, char** argv);
 int runForm7Tests(int argc, char** argv);
+int runYearlyPageTests(int argc, char** argv);
+int runForm12Tests(int argc, char** argv);
 
 // One executable for the library; each window is its own test class.
 int main(int argc, char** argv) {
@@ -16,5 +18,7 @@ int main(int argc, char** argv) {
     failures += runForm2Tests(argc, argv);
     failures += runForm3Tests(argc, argv);
     failures += runForm7Tests(argc, argv);
+    failures += runYearlyPageTests(argc, argv);
+    failures += runForm12Tests(argc, argv);
     return failures;
 }

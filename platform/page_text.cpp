@@ -1,0 +1,31 @@
+#include "platform/page_text.h"
+
+#include "platform/fonts.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+namespace platform {
+
+void drawTexts(QPainter& painter, const QList<PageText>& texts, const QSizeF& scale,
+               const QRectF& area) {
+    const double sx = area.width() / scale.width();
+    const double sy = area.height() / scale.height();
+    // Neighbouring texts mostly share their font; measuring it once per change keeps a
+    // page of a few hundred texts cheap.
+    const PageText* fontOf = nullptr;
+    double ascent = 0;
+    for (const PageText& t : texts) {
+        if (!fontOf || fontOf->face != t.face || fontOf->points != t.points ||
+            fontOf->bold != t.bold) {
+            painter.setFont(vbFont(t.face, t.points, t.bold));
+            ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
+            fontOf = &t;
+        }
+        painter.setPen(t.colour.toQColor());
+        const QPointF topLeft(area.left() + t.at.x() * sx, area.top() + t.at.y() * sy);
+        painter.drawText(topLeft + QPointF(0, ascent), t.text);
+    }
+}
+
+} // namespace platform

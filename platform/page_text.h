@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/vbcolor.h"
+
+#include <QList>
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+
+class QPainter;
+
+namespace platform {
+
+// A text written at a current position: `at` is its top left, in the units of the page it
+// belongs to; its size is in points of the device it is drawn on.
+struct PageText {
+    QPointF at;
+    QString text;
+    VbColor colour;
+    QString face;
+    double points = 0;
+    bool bold = false;
+
+    friend bool operator==(const PageText&, const PageText&) = default;
+};
+
+// Draws the texts with their places stretched from a page of `scale` units over `area`, so
+// that the same texts land on a window or on paper; the text stays text on a PDF.
+void drawTexts(QPainter& painter, const QList<PageText>& texts, const QSizeF& scale,
+               const QRectF& area);
+
+} // namespace platform

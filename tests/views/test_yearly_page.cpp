@@ -1,0 +1,139 @@
+#include "platform/fonts.h"
+#include "views/yearly_page.h"
+
+#include <QTest>
+
+#include <optional>
+
+using platform::PageText;
+using platform::VbColor;
+using views::YearlyStyle;
+
+Q_DECLARE_METATYPE(platform::VbColor)
+
+namespace {
+
+constexpr VbColor Red{0x0000FF};
+constexpr VbColor Blue{0xFF0000};
+constexpr VbColor Cyan{0xFFFF00};
+constexpr VbColor Magenta{0xFF00FF};
+constexpr VbColor Black{0x000000};
+
+std::optional<PageText> textAt(const QList<PageText>& texts, QPointF at) {
+    for (const PageText& t : texts)
+        if (t.at == at)
+            return t;
+    return std::nullopt;
+}
+
+} // namespace
+
+class TestYearlyPage : public QObject {
+    Q_OBJECT
+private slots:
+    // The texts of 2026 in both styles. Month m's origin is x = 2200 k - 2000, y = 2000 r - 1800;
+    // its day in column c and week w stands at x + 270 c (+ 60 for one digit), y + 500 + 220 w.
+    // On paper Saturdays are cyan and the Saturday header magenta where the window has blue.
+    void textsOf2026_data() {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<VbColor>("screen");
+        QTest::addColumn<double>("screenPoints");
+        QTest::addColumn<VbColor>("printed");
+        QTest::addColumn<double>("printedPoints");
+        const auto day = [](const char* row, QPointF at, const char* text, VbColor screen,
+                            VbColor printed) {
+            QTest::newRow(row) << at << QString::fromLatin1(text) << screen << 10.0 << printed
+                               << 13.0;
+        };
+        QTest::newRow("year") << QPointF(100, 100) << QStringLiteral(" 2026 ") << Magenta << 13.0
+                              << Magenta << 20.0;
+        QTest::newRow("January") << QPointF(900, 200) << QStringLiteral(" 1 ") << VbColor(0x008000)
+                                 << 12.0 << VbColor(0x00FF00) << 16.0;
+        QTest::newRow("December") << QPointF(7500, 4200) << QStringLiteral(" 12 ")
+                                  << VbColor(0x008000) << 12.0 << VbColor(0x00FF00) << 16.0;
+        QTest::newRow("Sunday header")
+            << QPointF(2450, 500) << QStringLiteral("日") << Red << 10.0 << Red << 13.0;
+        QTest::newRow("Wednesday header")
+            << QPointF(2400 + 860, 500) << QStringLiteral("水") << Black << 10.0 << Black << 13.0;
+        QTest::newRow("Saturday header") << QPointF(4600 + 1670, 2500) << QStringLiteral("土")
+                                         << Blue << 10.0 << Magenta << 13.0;
+        day("1 January, Thursday column, holiday", QPointF(200 + 4 * 270 + 60, 700), " 1 ", Red,
+            Red);
+        day("10 January, Saturday, two digits at the column start", QPointF(200 + 6 * 270, 920),
+            " 10 ", Blue, Cyan);
+        day("11 January, Sunday", QPointF(200, 1140), " 11 ", Red, Red);
+        day("12 January, second Monday", QPointF(200 + 270, 1140), " 12 ", Red, Red);
+        day("13 January, plain", QPointF(200 + 2 * 270, 1140), " 13 ", Black, Black);
+        day("3 May, Sunday holiday", QPointF(200 + 60, 2920), " 3 ", Red, Red);
+        day("4 May, between the holidays", QPointF(200 + 270 + 60, 2920), " 4 ", Red, Red);
+        day("5 May, holiday", QPointF(200 + 2 * 270 + 60, 2920), " 5 ", Red, Red);
+        day("6 May, plain", QPointF(200 + 3 * 270 + 60, 2920), " 6 ", Black, Black);
+        day("23 December, holiday", QPointF(6800 + 3 * 270, 5360), " 23 ", Red, Red);
+        day("31 December, fifth week", QPointF(6800 + 4 * 270, 5580), " 31 ", Black, Black);
+    }
+    void textsOf2026() {
+        QFETCH(QPointF, at);
+        QFETCH(QString, text);
+        QFETCH(VbColor, screen);
+        QFETCH(double, screenPoints);
+        QFETCH(VbColor, printed);
+        QFETCH(double, printedPoints);
+        const auto onScreen = textAt(views::yearlyTexts(2026, YearlyStyle::Screen), at);
+        const auto onPaper = textAt(views::yearlyTexts(2026, YearlyStyle::Printed), at);
+        QVERIFY(onScreen && onPaper);
+        QCOMPARE(onScreen->text, text);
+        QCOMPARE(onScreen->colour, screen);
+        QCOMPARE(onScreen->points, screenPoints);
+        QCOMPARE(onPaper->text, text);
+        QCOMPARE(onPaper->colour, printed);
+        QCOMPARE(onPaper->points, printedPoints);
+    }
+
+    // Every text once: the year, 8 titles a month and each day, all bold in the P Gothic face;
+    // no day lands in an empty cell before day 1.
+    void everyTextOnce() {
+        const QList<PageText> texts = views::yearlyTexts(2024, YearlyStyle::Screen);
+        QCOMPARE(texts.size(), 1 + 12 * 8 + 366);
+        for (const PageText& t : texts) {
+            QVERIFY(t.bold);
+            QCOMPARE(t.face, platform::faces::PGothic);
+        }
+        // February 2024 starts on Thursday: nothing in the first four columns of week 0.
+        for (int column = 0; column < 4; ++column)
+            for (int offset : {0, 60})
+                QVERIFY(!textAt(texts, QPointF(2400 + 270 * column + offset, 700)));
+        QCOMPARE(textAt(texts, QPointF(2400 + 4 * 270, 700 + 4 * 220))->text,
+                 QStringLiteral(" 29 "));
+    }
+
+    // The window's client area is stretched over 300 x 210 mm of landscape A4.
+    void printedPageStretchesTheClientArea_data() {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::newRow("design size") << 8868.0 << 6636.0;
+        QTest::newRow("resized") << 12000.0 << 4000.0;
+    }
+    void printedPageStretchesTheClientArea() {
+        QFETCH(double, width);
+        QFETCH(double, height);
+        const platform::TextPage page = views::yearlyPrintPage(2026, width, height);
+        QCOMPARE(page.paper.id(), QPageSize::A4);
+        QCOMPARE(page.orientation, QPageLayout::Landscape);
+        QCOMPARE(page.scale, QSizeF(300, 210));
+        const QList<PageText> printed = views::yearlyTexts(2026, YearlyStyle::Printed);
+        QCOMPARE(page.texts.size(), printed.size());
+        for (qsizetype i = 0; i < printed.size(); ++i) {
+            PageText expected = printed[i];
+            expected.at = QPointF(300 * expected.at.x() / width, 210 * expected.at.y() / height);
+            QCOMPARE(page.texts[i], expected);
+        }
+    }
+};
+
+int runYearlyPageTests(int argc, char** argv) {
+    TestYearlyPage test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_yearly_page.moc"

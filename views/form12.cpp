@@ -1,0 +1,98 @@
+#include "views/form12.h"
+
+#include "core/veldor1.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+#include "views/yearly_page.h"
+
+#include <QPainter>
+
+namespace views {
+
+using namespace platform;
+
+namespace {
+
+// The years the date arithmetic covers; the window never shows one outside them.
+constexpr int FirstYear = 100;
+constexpr int LastYear = 9999;
+
+template <class W> W* named(W* widget, const QString& name) {
+    widget->setObjectName(name);
+    return widget;
+}
+
+} // namespace
+
+Form12::Form12(core::Veldor1& state, Services& services, WindowRegistry& windows)
+    : state_(state), services_(services), windows_(windows) {
+    buildControls();
+    connect(HScroll1, &QScrollBar::valueChanged, this, &Form12::yearChanged);
+    connect(SSCommand3, &SSCommand::Click, this, &Form12::printClicked);
+    connect(SSCommand2, &SSCommand::Click, this, [this] { windows_.unload<Form12>(); });
+}
+
+void Form12::buildControls() {
+    setObjectName(QStringLiteral("Form12"));
+    setCaption(QStringLiteral("年間カレンダー"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(vbFont(faces::PGothic, 9));
+    setBackColor(colors::White);
+    setClientSizeTwips(8868, 6636);
+    moveTwips(96, 384);
+
+    HScroll1 = named(new QScrollBar(Qt::Horizontal, this), QStringLiteral("HScroll1"));
+    HScroll1->setRange(FirstYear, LastYear);
+    HScroll1->setSingleStep(1);
+    HScroll1->setPageStep(1);
+    HScroll1->setGeometry(pixelRect(720, 6240, 500, 252));
+
+    SSCommand3 = named(new SSCommand(QStringLiteral("印刷"), this), QStringLiteral("SSCommand3"));
+    SSCommand3->setFont(vbFont(faces::PGothic, 9));
+    SSCommand3->place(7200, 6240, 600, 300);
+    SSCommand2 = named(new SSCommand(QStringLiteral("中止"), this), QStringLiteral("SSCommand2"));
+    SSCommand2->setFont(vbFont(faces::PGothic, 9));
+    SSCommand2->place(8040, 6240, 600, 300);
+}
+
+void Form12::Load() {
+    SkeletonYear = state_.ViewYear;
+    HScroll1->setValue(state_.ViewYear);
+}
+
+void Form12::yearChanged(int value) {
+    SkeletonYear = qint16(value);
+    SkeletonDisplay();
+}
+
+void Form12::SkeletonDisplay() {
+    drawing_ = yearlyTexts(SkeletonYear, YearlyStyle::Screen);
+    update();
+}
+
+// The drawing stays put in twips whatever the window's size.
+void Form12::paintEvent(QPaintEvent* e) {
+    Form::paintEvent(e);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    drawTexts(painter, drawing_, QSizeF(clientWidthTwips(), clientHeightTwips()), rect());
+}
+
+void Form12::printClicked() {
+    const Answer answer =
+        services_.dialogs.message(QStringLiteral("　　印刷しますか？"), Buttons::OkCancel,
+                                  QStringLiteral("印刷"), Icon::Question);
+    if (answer != Answer::Ok)
+        return;
+    PrintScaleWidth = clientWidthTwips();
+    PrintScaleHeight = clientHeightTwips();
+    services_.printer.printTextPage(
+        yearlyPrintPage(SkeletonYear, PrintScaleWidth, PrintScaleHeight), caption());
+}
+
+} // namespace views

@@ -1,0 +1,102 @@
+#include "views/yearly_page.h"
+
+#include "core/calendar.h"
+#include "core/month_colouring.h"
+#include "platform/fonts.h"
+#include "platform/numbers.h"
+
+#include <array>
+
+namespace views {
+
+using platform::PageText;
+using platform::VbColor;
+namespace colors = platform::colors;
+
+namespace {
+
+constexpr VbColor Magenta{0xFF00FF};
+constexpr VbColor BrightGreen{0x00FF00};
+
+// Sizes and colours that differ between the window and the paper.
+struct Style {
+    double yearPoints;
+    double monthPoints;
+    double dayPoints;
+    VbColor monthColour;
+    VbColor saturdayHeader;
+    VbColor saturday;
+};
+
+constexpr Style ScreenStyle{13, 12, 10, colors::DarkGreen, colors::Blue, colors::Blue};
+constexpr Style PrintedStyle{20, 16, 13, BrightGreen, Magenta, colors::Cyan};
+
+const Style& styleOf(YearlyStyle style) {
+    return style == YearlyStyle::Screen ? ScreenStyle : PrintedStyle;
+}
+
+// A number as numeric output writes it: a blank in place of the sign and a blank after.
+QString numberText(int value) {
+    return platform::printedNumber(value) + QLatin1Char(' ');
+}
+
+PageText text(int x, int y, const QString& s, VbColor colour, double points) {
+    return {QPointF(x, y), s, colour, platform::faces::PGothic, points, true};
+}
+
+VbColor dayColour(core::DayColour colour, const Style& style) {
+    switch (colour) {
+    case core::DayColour::Red:
+        return colors::Red;
+    case core::DayColour::Saturday:
+        return style.saturday;
+    case core::DayColour::Plain:
+        break;
+    }
+    return colors::Black;
+}
+
+// Month m at its origin: the number, the headers from x + 50 every 270 twips, then the days
+// cell by cell, 220 twips a week, single digits 60 twips in.
+void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& style) {
+    const int x = 2200 * ((month - 1) % 4 + 1) - 2000;
+    const int y = 2000 * ((month - 1) / 4 + 1) - 1800;
+    texts.append(text(x + 700, y, numberText(month), style.monthColour, style.monthPoints));
+    static const std::array<const char16_t*, 7> headers = {u"日", u"月", u"火", u"水",
+                                                           u"木", u"金", u"土"};
+    for (int i = 0; i < 7; ++i) {
+        const VbColor colour = i == 0 ? colors::Red : i == 6 ? style.saturdayHeader : colors::Black;
+        texts.append(text(x + 50 + 270 * i, y + 300, QString::fromUtf16(headers[size_t(i)]), colour,
+                          style.dayPoints));
+    }
+    const core::MonthColouring m = core::colourMonth(year, qint16(month));
+    for (int d = 1; d <= m.daysInMonth; ++d) {
+        const int cell = core::cellOfDay(d, m.firstWeekday);
+        const int column = (cell - 1) % 7;
+        const int week = (cell - 1) / 7;
+        texts.append(text(x + 270 * column + (d < 10 ? 60 : 0), y + 500 + 220 * week, numberText(d),
+                          dayColour(m.days[size_t(d)], style), style.dayPoints));
+    }
+}
+
+} // namespace
+
+QList<PageText> yearlyTexts(qint16 year, YearlyStyle which) {
+    const Style& style = styleOf(which);
+    QList<PageText> texts;
+    texts.reserve(1 + 12 * 39);
+    texts.append(text(100, 100, numberText(year), Magenta, style.yearPoints));
+    for (int month = 1; month <= 12; ++month)
+        appendMonth(texts, year, month, style);
+    return texts;
+}
+
+platform::TextPage yearlyPrintPage(qint16 year, double clientWidth, double clientHeight) {
+    platform::TextPage page{QPageSize(QPageSize::A4), QPageLayout::Landscape, QSizeF(300, 210),
+                            yearlyTexts(year, YearlyStyle::Printed)};
+    for (PageText& t : page.texts)
+        t.at = QPointF(300 * t.at.x() / clientWidth, 210 * t.at.y() / clientHeight);
+    return page;
+}
+
+} // namespace views
