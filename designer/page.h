@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/font_choice.h"
 #include "platform/vbcolor.h"
 
 #include <QSize>
@@ -72,6 +73,9 @@ struct Page {
     bool english = false;                      // "英語": English weekday headers
     bool upper = false;                        // "上段": the grid in the upper part of the page
     qint16 A4Page = -1;                        // "A4": 1 on, -1 off
+    // The printer's font as the font command last set it: printing sets face, size, bold and
+    // italic per element, so strikethrough and underline reach the paper only from here.
+    platform::FontChoice printerFont;
 
     // The colours the page's labels hold: Sunday and holidays, weekdays, Saturdays.
     platform::VbColor sundayColour() const { return headers[0].fore; }
