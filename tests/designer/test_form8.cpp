@@ -41,6 +41,13 @@ FontChoice fontOf(const QString& name, double size, bool bold = false) {
     return f;
 }
 
+// A click on the spin button's right (up) or left (down) arrow.
+void spin(Form8* w, bool up) {
+    const QRect r = w->SpinButton1->rect();
+    QTest::mouseClick(w->SpinButton1, Qt::LeftButton, {},
+                      QPoint(up ? r.width() * 3 / 4 : r.width() / 4, r.height() / 2));
+}
+
 void pressKey(Form8* w, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QTest::keyClick(w->SSCommand1, key, modifiers);
 }
@@ -173,15 +180,15 @@ private slots:
     void spinButtonResizesInStepsOfFifty() {
         testing::DesignerWorld d;
         Form8* w = d.open();
-        emit w->SpinButton1->SpinUp(); // before the first 表示: nothing
+        spin(w, true); // before the first 表示: nothing
         QCOMPARE(w->page().picture.height, 2412.0);
         QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
         d.dialog->List1->setCurrentRow(11);
         QTest::mouseClick(w->SSCommand1, Qt::LeftButton);
         const designer::PagePicture before = w->page().picture;
-        emit w->SpinButton1->SpinUp();
-        emit w->SpinButton1->SpinUp();
-        emit w->SpinButton1->SpinDown();
+        spin(w, true);
+        spin(w, true);
+        spin(w, false);
         QCOMPARE(w->page().picture.height, before.height + 50);
         QCOMPARE(w->page().picture.width, (before.height + 50) * before.PreviewAspect);
         QCOMPARE(w->Frame1->Image1->height(), platform::toPixels(qRound(before.height + 50)));
