@@ -40,8 +40,10 @@ MonthColouring colourMonth(qint16 year, qint16 month) {
     }
     if (month == 5 && counters[3] > 0 && counters[5] > 0)
         m.days[4] = DayColour::Red;
-    if (year >= 2000 && (month == 1 || month == 10))
-        m.days[secondMonday(m.firstWeekday)] = DayColour::Red;
+    if (year >= 2000 && (month == 1 || month == 10)) {
+        m.secondMonday = qint16(secondMonday(m.firstWeekday));
+        m.days[m.secondMonday] = DayColour::Red;
+    }
     return m;
 }
 

@@ -17,6 +17,9 @@ struct MonthColouring {
     qint16 daysInMonth = 0;
     qint16 firstWeekday = 0;
     std::array<DayColour, 32> days{}; // index 1..daysInMonth
+    // The day the second-Monday rule made red, 0 where it does not apply; the designer keeps
+    // it red whatever its custom colours say.
+    qint16 secondMonday = 0;
 };
 
 MonthColouring colourMonth(qint16 year, qint16 month);

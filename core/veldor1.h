@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/page_style.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -54,6 +56,8 @@ struct Veldor1 {
     qint16 HideCheckLeft = 0;
     qint16 ScreenPixelsX = 0;
     qint16 ScreenPixelsY = 0;
+
+    PageStyle Style; // the calendar designer's
 
     Veldor1() { DiaryMarks.fill(-1); }
 };

@@ -153,10 +153,12 @@ void Form2::connectControls() {
     connect(SSCommand4, &SSCommand::Click, this, &Form2::deleteClicked);
     connect(SSCommand1, &SSCommand::Click, this, &Form2::confirmClicked);
     connect(SSCommand3, &SSCommand::Click, this, [this] { windows_.unload<Form2>(); });
+    connect(SSCommand5, &SSCommand::Click, this, &Form2::OpenDesigner);
     connect(SSCommand6, &SSCommand::Click, this, &Form2::updateClicked);
 }
 
 void Form2::Load() {
+    state_.Style.DesignerPictureOn = 1;
     SettingsChanged = -1;
     if (const PictureHost* host = host_.get())
         hostChecks_ = host->settingsChecks();

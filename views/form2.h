@@ -49,6 +49,10 @@ public:
     QLabel* Label1;
     QLabel* Label2;
 
+signals:
+    // "作成": the calendar designer is to open.
+    void OpenDesigner();
+
 protected:
     void Load() override;
 

@@ -1,5 +1,6 @@
 #include "apps/veldor/veldor_program.h"
 
+#include "designer/designer_windows.h"
 #include "mainwin/form1.h"
 #include "memo/memo_editor.h"
 #include "memo/memo_program.h"
@@ -26,9 +27,12 @@ VeldorProgram::VeldorProgram() {
     });
     windows_.define<views::Form2>([this] {
         drives_ = platform::DriveTable::mounted(); // drives come and go while the program runs
-        return new views::Form2(state_, services_, windows_, *windows_.find<mainwin::Form1>(),
-                                drives_);
+        auto* form = new views::Form2(state_, services_, windows_, *windows_.find<mainwin::Form1>(),
+                                      drives_);
+        designer::openDesignerFrom(*form, windows_);
+        return form;
     });
+    designer::defineDesignerWindows(windows_, state_, services_);
     windows_.define<views::Form3>([this] { return new views::Form3(state_, services_, windows_); });
     windows_.define<views::Form7>([this] { return new views::Form7(state_); });
     windows_.define<views::Form12>(

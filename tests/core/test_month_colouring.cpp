@@ -10,6 +10,8 @@ class TestMonthColouring : public QObject {
 private slots:
     void redDays_data();
     void redDays();
+    void secondMonday_data();
+    void secondMonday();
 };
 
 // Every day not listed red must show its weekday colour: Saturday or plain.
@@ -75,6 +77,26 @@ void TestMonthColouring::redDays() {
     QCOMPARE(coloursOf(m), expected);
     for (size_t day = size_t(m.daysInMonth) + 1; day < m.days.size(); ++day)
         QCOMPARE(m.days[day], DayColour::Plain);
+}
+
+void TestMonthColouring::secondMonday_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("day");
+    QTest::newRow("January 1999, before the rule") << 1999 << 1 << 0;
+    QTest::newRow("January 2000") << 2000 << 1 << 10;
+    QTest::newRow("October 2000") << 2000 << 10 << 9;
+    QTest::newRow("January 2023, New Year on a Sunday") << 2023 << 1 << 9;
+    QTest::newRow("May 2026") << 2026 << 5 << 0;
+}
+
+// The day the rule made red is told apart, so a view with its own colours can keep it red.
+void TestMonthColouring::secondMonday() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(int, day);
+    const MonthColouring m = colourMonth(qint16(year), qint16(month));
+    QCOMPARE(int(m.secondMonday), day);
 }
 
 int runMonthColouringTests(int argc, char** argv) {

@@ -8,6 +8,7 @@
 void renderViews(const QString& outDir);
 void renderForm2(const QString& outDir);
 void renderMemoWindows(const QString& outDir);
+void renderDesigner(const QString& outDir);
 
 namespace {
 
@@ -69,5 +70,6 @@ int main(int argc, char* argv[]) {
     renderViews(outDir);
     renderForm2(outDir);
     renderMemoWindows(outDir);
+    renderDesigner(outDir);
     return 0;
 }

@@ -1,0 +1,21 @@
+#include "designer/designer_windows.h"
+
+#include "designer/form8.h"
+#include "designer/form9.h"
+#include "platform/window_registry.h"
+#include "views/form2.h"
+
+namespace designer {
+
+void defineDesignerWindows(platform::WindowRegistry& windows, core::Veldor1& state,
+                           platform::Services& services) {
+    windows.define<Form8>([&] { return new Form8(state, services, windows); });
+    windows.define<Form9>([&] { return new Form9(state, windows); });
+}
+
+void openDesignerFrom(views::Form2& dialog, platform::WindowRegistry& windows) {
+    QObject::connect(&dialog, &views::Form2::OpenDesigner, &dialog,
+                     [&windows] { windows.show<Form8>(); });
+}
+
+} // namespace designer

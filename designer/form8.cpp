@@ -1,0 +1,183 @@
+#include "designer/form8.h"
+
+#include "core/veldor1.h"
+#include "designer/form9.h"
+#include "designer/page_picture.h"
+#include "designer/style_fonts.h"
+#include "designer/text_measure.h"
+#include "platform/fonts.h"
+#include "platform/named.h"
+#include "platform/services.h"
+#include "platform/window_registry.h"
+
+#include <QKeyEvent>
+
+namespace designer {
+
+using namespace platform;
+
+namespace {
+
+// The colour and size dialog's options as the designer opens; its "設定" gives them the
+// page's colours.
+constexpr PageColours StartingColours{colors::Black, colors::Black, colors::Red, colors::Blue,
+                                      colors::Black};
+
+} // namespace
+
+Form8::Form8(core::Veldor1& state, Services& services, WindowRegistry& windows)
+    : CommonDialog1(services.dialogs), state_(state), services_(services), windows_(windows),
+      page_(designPage()) {
+    buildControls();
+    connectControls();
+    // Its dialog goes with the designer, however the designer is closed.
+    connect(this, &Form::Unloaded, this, [this] { windows_.unload<Form9>(); });
+}
+
+void Form8::buildControls() {
+    setObjectName(QStringLiteral("Form8"));
+    setCaption(QStringLiteral("カレンダー作成"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setFont(vbFont(faces::PGothic, 9));
+    setBackColor(colors::Grey);
+    setClientSizeTwips(4980, 6108);
+    moveTwips(4416, 960);
+    Frame1 = named(new PagePreview(this), QStringLiteral("Frame1"));
+    Frame1->setGeometry(pixelRect(180, 240, FrameWidth, FrameHeight));
+    buildButtons();
+    buildOptions();
+    showPreview();
+}
+
+void Form8::buildButtons() {
+    struct Button {
+        SSCommand** control;
+        const char16_t* name;
+        const char16_t* caption;
+        int left;
+        int top;
+    };
+    const Button buttons[] = {
+        {&SSCommand1, u"SSCommand1", u"表示", 4150, 220},
+        {&SSCommand2, u"SSCommand2", u"印刷", 4150, 680},
+        {&SSCommand5, u"SSCommand5", u"停止", 4150, 1140},
+        {&SSCommand6, u"SSCommand6", u"ﾌﾟﾘﾝﾀ", 4152, 3800},
+        {&SSCommand7, u"SSCommand7", u"ﾌｫﾝﾄ", 4152, 4260},
+        {&SSCommand4, u"SSCommand4", u"設定", 4152, 4720},
+        {&SSCommand8, u"SSCommand8", u"保存", 4152, 5160},
+        {&SSCommand3, u"SSCommand3", u"中止", 4152, 5640},
+    };
+    for (const Button& b : buttons) {
+        *b.control =
+            named(new SSCommand(QString::fromUtf16(b.caption), this), QString::fromUtf16(b.name));
+        (*b.control)->place(b.left, b.top, 600, 300);
+    }
+    SpinButton1 = named(new SpinButton(Qt::Horizontal, this), QStringLiteral("SpinButton1"));
+    SpinButton1->place(4200, 1640, 492, 252);
+}
+
+// The boxes start as designed, before their handlers are connected.
+void Form8::buildOptions() {
+    struct Option {
+        SSCheck** control;
+        const char16_t* name;
+        const char16_t* caption;
+        int left;
+        int top;
+        int width;
+        bool on;
+    };
+    const Option options[] = {
+        {&SSCheck1, u"SSCheck1", u"透明", 4200, 2000, 612, false},
+        {&SSCheck2, u"SSCheck2", u"ｻﾝﾌﾟﾙ", 4200, 2360, 732, true},
+        {&SSCheck3, u"SSCheck3", u"英語", 4200, 2720, 612, false},
+        {&SSCheck4, u"SSCheck4", u"上段", 4200, 3080, 612, false},
+        {&SSCheck5, u"SSCheck5", u"画像", 4200, 3440, 612, true},
+        {&SSCheck6, u"SSCheck6", u"A4", 3240, 5680, 492, false},
+    };
+    for (const Option& o : options) {
+        *o.control =
+            named(new SSCheck(QString::fromUtf16(o.caption), this), QString::fromUtf16(o.name));
+        (*o.control)->place(o.left, o.top, o.width, 252);
+        (*o.control)->setValue(o.on);
+    }
+}
+
+void Form8::connectControls() {
+    connect(SSCommand1, &SSCommand::Click, this, &Form8::showClicked);
+    connect(SSCommand3, &SSCommand::Click, this, [this] { windows_.unload<Form8>(); });
+    connect(SSCommand4, &SSCommand::Click, this, &Form8::settingsClicked);
+    connect(SSCommand6, &SSCommand::Click, this, &Form8::printerClicked);
+    connect(SSCommand7, &SSCommand::Click, this, &Form8::fontClicked);
+    connect(SpinButton1, &SpinButton::SpinUp, this, [this] {
+        SpinPicture(page_.picture, +1);
+        showPreview();
+    });
+    connect(SpinButton1, &SpinButton::SpinDown, this, [this] {
+        SpinPicture(page_.picture, -1);
+        showPreview();
+    });
+    connect(SSCheck1, &SSCheck::Click, this, [this] {
+        page_.transparent = SSCheck1->value();
+        showPreview();
+    });
+    connect(SSCheck2, &SSCheck::Click, this, [this] {
+        page_.sampleVisible = SSCheck2->value();
+        showPreview();
+    });
+    connect(SSCheck3, &SSCheck::Click, this, [this] {
+        setEnglishHeaders(page_, SSCheck3->value());
+        showPreview();
+    });
+    connect(SSCheck4, &SSCheck::Click, this, &Form8::PlaceGrid);
+    connect(SSCheck5, &SSCheck::Click, this,
+            [this] { state_.Style.DesignerPictureOn = SSCheck5->value() ? 1 : -1; });
+    connect(SSCheck6, &SSCheck::Click, this, [this] { page_.A4Page = SSCheck6->value() ? 1 : -1; });
+    // The window sees keys before its controls.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void Form8::Load() {
+    if (!setUpPrinter()) {
+        services_.dialogs.message(QStringLiteral("　　プリンタの設定がおかしい"), Buttons::Ok,
+                                  QStringLiteral("エラー"));
+        return;
+    }
+    resetPageStyle(state_.Style, CommonDialog1.Font);
+    Form9* colours = windows_.load<Form9>();
+    colours->setColours(StartingColours);
+}
+
+// A4 portrait; without a printer Qt lays out for a PDF file, which takes A4 as well.
+bool Form8::setUpPrinter() {
+    return printer_.setPageSize(QPageSize(QPageSize::A4)) &&
+           printer_.setPageOrientation(QPageLayout::Portrait);
+}
+
+void Form8::showPreview() {
+    fitAutoSize(page_, measureLabel);
+    Frame1->showPage(page_);
+}
+
+bool Form8::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && movePicture(static_cast<QKeyEvent&>(*event)))
+        return true;
+    return Form::eventFilter(watched, event);
+}
+
+void Form8::keyPressEvent(QKeyEvent* e) {
+    if (!movePicture(*e))
+        Form::keyPressEvent(e);
+}
+
+bool Form8::movePicture(const QKeyEvent& e) {
+    if (!MovePicture(page_.picture, e.key(), e.modifiers()))
+        return false;
+    showPreview();
+    return true;
+}
+
+} // namespace designer

@@ -1,0 +1,111 @@
+#include "designer/form8.h"
+
+#include "core/veldor1.h"
+#include "designer/form9.h"
+#include "designer/month_layout.h"
+#include "designer/page_picture.h"
+#include "designer/picture_file.h"
+#include "designer/preview_fonts.h"
+#include "designer/style_fonts.h"
+#include "designer/text_measure.h"
+#include "platform/twips.h"
+#include "platform/window_registry.h"
+#include "views/form2.h"
+
+namespace designer {
+
+namespace {
+
+// The printer's sheet in twips.
+QSizeF paperTwips(const QPrinter& printer) {
+    constexpr double TwipsPerMillimetre = 1440 / 25.4;
+    return printer.pageLayout().fullRect(QPageLayout::Millimeter).size() * TwipsPerMillimetre;
+}
+
+} // namespace
+
+void Form8::LayoutMonth(qint16 month) {
+    designer::LayoutMonth(page_, state_.Style, state_.ViewYear, month);
+    showPreview();
+}
+
+void Form8::ScalePreviewFonts() {
+    designer::ScalePreviewFonts(page_, state_.Style, measureLabel);
+    showPreview();
+}
+
+void Form8::PlaceGrid() {
+    designer::PlaceGrid(page_, SSCheck4->value());
+    showPreview();
+}
+
+void Form8::CollectHolidayCells() {
+    designer::CollectHolidayCells(page_, state_.Style);
+}
+
+void Form8::ApplyPageSettings(const PageColours& colours) {
+    applyPageSettings(page_, state_.Style, colours, state_.ViewYear, measureLabel);
+    showPreview();
+}
+
+// The slot of the entry selected in the picture settings dialog; 0 with none, also when the
+// dialog is closed.
+qint16 Form8::selectedSlot() const {
+    const auto* dialog = windows_.find<views::Form2>();
+    return dialog ? qint16(dialog->List1->currentRow() + 1) : 0;
+}
+
+void Form8::showClicked() {
+    const qint16 slot = selectedSlot();
+    page_.paper = paperTwips(printer_);
+    if (!loadPicture(slot)) {
+        showPreview();
+        return;
+    }
+    LayoutMonth(pageMonth(slot, state_.ViewMonth));
+    ScalePreviewFonts();
+    CollectHolidayCells();
+}
+
+// Loads the slot's picture and gives it its size on paper; false when the file cannot be
+// read, and the page then has no picture.
+bool Form8::loadPicture(qint16 slot) {
+    PagePicture& p = page_.picture;
+    const QString path = slot >= 1 && slot <= 21 ? state_.ImagePaths[size_t(slot)] : QString();
+    p.path.clear();
+    p.PictureState = 0;
+    Frame1->Image1->setPicture({});
+    if (path.isEmpty() || state_.Style.DesignerPictureOn <= 0)
+        return true;
+    const auto picture = readPictureFile(path);
+    if (!picture) {
+        p.PictureState = -1;
+        return false;
+    }
+    p.path = path;
+    p.PictureState = 1;
+    Frame1->Image1->setPicture(picture->image);
+    sizePictureForPaper(page_, QSizeF(platform::toTwips(picture->ownPixels.width()),
+                                      platform::toTwips(picture->ownPixels.height())));
+    return true;
+}
+
+void Form8::fontClicked() {
+    if (!CommonDialog1.ShowFont())
+        return;
+    page_.printerFont = CommonDialog1.Font;
+    applyFontCommand(state_.Style, CommonDialog1.Font);
+    ScalePreviewFonts();
+}
+
+void Form8::printerClicked() {
+    CommonDialog1.ShowPrinter(printer_);
+}
+
+// Shows the colour and size dialog with the page's colours.
+void Form8::settingsClicked() {
+    Form9* dialog = windows_.show<Form9>();
+    dialog->setColours(pageColours(page_));
+}
+
+} // namespace designer
