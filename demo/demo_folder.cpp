@@ -46,17 +46,17 @@ platform::WriteResult ensurePictures(QStringList& paths) {
     return platform::WriteResult::success();
 }
 
-platform::WriteResult writeSettings(const QString& path, const QStringList& pictures) {
+platform::WriteResult writeSettings(const QString& path, const QStringList& picturePaths) {
     std::array<bool, 13> checked{};
     for (int box : {1, 4, 6}) { // "表示", "日記" and "予定"
         const auto* at = std::ranges::find(core::SettingsCheckOrder, box);
         checked[size_t(at - core::SettingsCheckOrder.begin())] = true;
     }
-    return core::writeSettingsFile(path, 1, pictures, checked);
+    return core::writeSettingsFile(path, 1, picturePaths, checked);
 }
 
-platform::WriteResult writeDailyList(const QStringList& pictures, const QDate& today) {
-    if (pictures::replaceDailyList(pictures::newDailyList(pictures, today)))
+platform::WriteResult writeDailyList(const QStringList& paths, const QDate& today) {
+    if (pictures::replaceDailyList(pictures::newDailyList(paths, today)))
         return platform::WriteResult::success();
     return platform::WriteResult::failure(
         QStringLiteral("ファイル %1 に書き込めません。").arg(pictures::dailyListFile()));
@@ -80,12 +80,12 @@ memo::MemoEntry memoOn(const QString& text, const QDate& day, qint16 hour, qint1
 } // namespace
 
 platform::WriteResult makeDemoFolder(const QDate& today) {
-    QStringList pictures;
-    platform::WriteResult result = ensurePictures(pictures);
+    QStringList picturePaths;
+    platform::WriteResult result = ensurePictures(picturePaths);
     if (!result.ok)
         return result;
     result = unlessPresent(platform::currentDirFile(core::SettingsFileName),
-                           [&](const QString& path) { return writeSettings(path, pictures); });
+                           [&](const QString& path) { return writeSettings(path, picturePaths); });
     if (!result.ok)
         return result;
     const QString diary = core::diaryFileName(qint16(today.year()), qint16(today.month()));
@@ -95,7 +95,7 @@ platform::WriteResult makeDemoFolder(const QDate& today) {
     if (!result.ok)
         return result;
     result = unlessPresent(pictures::dailyListFile(),
-                           [&](const QString&) { return writeDailyList(pictures, today); });
+                           [&](const QString&) { return writeDailyList(picturePaths, today); });
     if (!result.ok)
         return result;
     return unlessPresent(memo::memoFilePath(memo::VeldorMemo),
