@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Builds the Debian package of a build tree with cpack and checks its control fields and file
+# list, and that every library the programs load comes from a package it depends on.
+set -euo pipefail
+build=$(cd "$1" && pwd)
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+(cd "$build" && cpack -G DEB -B "$tmp" >/dev/null)
+debs=("$tmp"/veldor_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "no single veldor_*.deb: ${debs[*]}"
+deb=${debs[0]}
+
+[ "$(dpkg-deb -f "$deb" Package)" = veldor ] || fail "package name"
+[ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
+depends=$(dpkg-deb -f "$deb" Depends)
+names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/ //g')
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins \
+    qt6-translations-l10n libicu72 libxcb1 fonts-ipafont-gothic fonts-ipafont-mincho; do
+    grep -qx "$package" <<<"$names" || fail "Depends lacks $package: $depends"
+done
+
+files=$(dpkg-deb -c "$deb" | awk '{print $1, $6}')
+for file in usr/bin/veldor usr/bin/tabslip usr/bin/veldor-launch; do
+    grep -qx -- "-rwxr-xr-x ./$file" <<<"$files" || fail "$file missing or not executable"
+done
+for file in usr/share/applications/veldor.desktop usr/share/applications/tabslip.desktop \
+    usr/share/icons/hicolor/scalable/apps/veldor.svg usr/share/icons/hicolor/scalable/apps/tabslip.svg; do
+    grep -qx -- "-rw-r--r-- ./$file" <<<"$files" || fail "$file missing"
+done
+dpkg-deb -x "$deb" "$tmp/root"
+grep -qxF 'Exec="/usr/bin/veldor-launch" veldor' "$tmp/root/usr/share/applications/veldor.desktop" ||
+    fail "the menu entry does not start /usr/bin/veldor-launch"
+
+# Each library the programs need belongs to a package in Depends. The sanitizer runtimes of a
+# test build are left aside: a release build does not link them.
+libraries=$(for program in veldor tabslip; do
+    objdump -p "$tmp/root/usr/bin/$program" | awk '/NEEDED/ {print $2}'
+done | grep -v -e '^libasan\.so' -e '^libubsan\.so' | sort -u)
+cache=$(ldconfig -p)
+paths=()
+for library in $libraries; do
+    path=$(awk -v l="$library" '$1 == l {print $NF; exit}' <<<"$cache")
+    [ -n "$path" ] || fail "$library not found"
+    # With /lib merged into /usr, dpkg knows a library by one of its two names.
+    paths+=("$path" "${path#/usr}" "/usr${path#/usr}")
+done
+owners=$(dpkg -S "${paths[@]}" 2>/dev/null || true)
+for library in $libraries; do
+    owner=$(awk -v l="/$library" 'substr($NF, length($NF) - length(l) + 1) == l {
+        sub(/:.*/, "", $1); print $1; exit }' <<<"$owners")
+    [ -n "$owner" ] || fail "no package holds $library"
+    grep -qx "$owner" <<<"$names" || fail "$library comes from $owner, which is not in Depends"
+done
+echo "debian package: passed"
