@@ -41,10 +41,10 @@ grep -qxF 'Exec="/usr/bin/veldor-launch" veldor' "$tmp/root/usr/share/applicatio
 libraries=$(for program in veldor tabslip; do
     objdump -p "$tmp/root/usr/bin/$program" | awk '/NEEDED/ {print $2}'
 done | grep -v -e '^libasan\.so' -e '^libubsan\.so' | sort -u)
-cache=$(ldconfig -p)
+resolved=$(ldd "$tmp/root/usr/bin/veldor" "$tmp/root/usr/bin/tabslip")
 paths=()
 for library in $libraries; do
-    path=$(awk -v l="$library" '$1 == l {print $NF; exit}' <<<"$cache")
+    path=$(awk -v l="$library" '$1 == l && $2 == "=>" {print $3; exit}' <<<"$resolved")
     [ -n "$path" ] || fail "$library not found"
     # With /lib merged into /usr, dpkg knows a library by one of its two names.
     paths+=("$path" "${path#/usr}" "/usr${path#/usr}")
