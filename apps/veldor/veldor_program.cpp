@@ -21,6 +21,8 @@ VeldorProgram::VeldorProgram() {
         auto* form = new mainwin::Form1(state_, services_, windows_);
         QObject::connect(form, &mainwin::Form1::EndProgram, form, [this] {
             windows_.unloadAll();
+            // Quitting closes every window left, the search's progress window among them,
+            // which stops a running search before it writes anything.
             QApplication::quit();
         });
         return form;
