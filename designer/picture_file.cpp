@@ -1,5 +1,8 @@
 #include "designer/picture_file.h"
 
+#include "platform/textfile.h"
+
+#include <QFile>
 #include <QImageReader>
 
 namespace designer {
@@ -13,7 +16,10 @@ constexpr int LargestPreviewPixels = 1024;
 } // namespace
 
 std::optional<PictureFile> readPictureFile(const QString& path) {
-    QImageReader reader(path);
+    QFile file;
+    if (!platform::openRegularFile(file, path))
+        return std::nullopt;
+    QImageReader reader(&file);
     const QSize own = reader.size();
     if (own.isValid() &&
         (own.width() > LargestPreviewPixels || own.height() > LargestPreviewPixels))

@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/dialogs.h"
+#include "platform/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -72,7 +74,8 @@ bool printToPdf(Dialogs& dialogs, const QPageSize& paper, QPageLayout::Orientati
     const QString path = freePdfPath(documentName);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        reportFailure(dialogs, QStringLiteral("%1 を作れません。%2").arg(path, file.errorString()));
+        reportFailure(dialogs,
+                      QStringLiteral("%1 を作れません: %2。").arg(path, failureCause(errno)));
         return false;
     }
     {
@@ -83,7 +86,8 @@ bool printToPdf(Dialogs& dialogs, const QPageSize& paper, QPageLayout::Orientati
         draw(painter, writer, printableArea(writer));
     }
     if (!file.flush() || !file.commit()) {
-        reportFailure(dialogs, QStringLiteral("%1 を書けません。%2").arg(path, file.errorString()));
+        reportFailure(dialogs,
+                      QStringLiteral("%1 を書けません: %2。").arg(path, failureCause(errno)));
         return false;
     }
     dialogs.message(QStringLiteral("プリンタがないため、%1 に保存しました。").arg(path),

@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/scripted_dialogs.h"
+#include "platform/textfile.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/suites.h"
 
@@ -209,7 +210,7 @@ void ServicesTest::reportsPdfThatCannotBeWritten() {
     QCOMPARE(dialogs.asked[0].icon, Icon::Exclamation);
     QVERIFY2(dialogs.asked[0].text.contains(name + QStringLiteral(".pdf")),
              qPrintable(dialogs.asked[0].text));
-    QVERIFY2(dialogs.asked[0].text.contains(qt_error_string(ENAMETOOLONG)),
+    QVERIFY2(dialogs.asked[0].text.contains(platform::failureCause(ENAMETOOLONG)),
              qPrintable(dialogs.asked[0].text));
     QVERIFY(QDir(current.path()).isEmpty());
 }
