@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page_style.h"
+#include "platform/vbcolor.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,6 +59,13 @@ struct Veldor1 {
     qint16 ScreenPixelsY = 0;
 
     PageStyle Style; // the calendar designer's
+
+    // The mini calendar's own month and colour, set by the main window's "ミニ" and kept while
+    // its window comes and goes.
+    QString MiniYearText;
+    QString MiniMonthText;
+    qint32 MiniMinHeight = 0; // twips
+    platform::VbColor MiniDayColour;
 
     Veldor1() { DiaryMarks.fill(-1); }
 };

@@ -41,6 +41,7 @@ void Form1::connectControls() {
     connect(SSCommand[2], &platform::SSCommand::Click, this, &Form1::EndProgram);
     connect(SSCommand[3], &platform::SSCommand::Click, this, &Form1::printWindow);
     connect(SSCommand[4], &platform::SSCommand::Click, this, &Form1::browseStep);
+    connect(SSCommand[5], &platform::SSCommand::Click, this, &Form1::miniClicked);
     connect(SSCommand[6], &platform::SSCommand::Click, this, &Form1::showYearlyCalendar);
     connect(SSCheck[1], &platform::SSCheck::Click, this, &Form1::showBoxClicked);
     connect(SSCheck[2], &platform::SSCheck::Click, this, &Form1::sizeBoxClicked);

@@ -105,6 +105,7 @@ private:
     void scheduleBoxClicked();
     void refillSchedule();
     void printWindow();
+    void miniClicked();
     void showYearlyCalendar();
     void printOverlayLayout();
     QImage printedPage(const QList<QWidget*>& hidden);

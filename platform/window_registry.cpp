@@ -1,5 +1,6 @@
 #include "platform/window_registry.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace platform {
@@ -61,10 +62,11 @@ Form* WindowRegistry::findForm(std::type_index type) const {
     return it == windows_.end() ? nullptr : it->second.data();
 }
 
-void WindowRegistry::unloadAll() {
+void WindowRegistry::unloadAllExcept(std::initializer_list<std::type_index> keep) {
     std::vector<std::type_index> types;
     for (const auto& entry : windows_)
-        types.push_back(entry.first);
+        if (std::find(keep.begin(), keep.end(), entry.first) == keep.end())
+            types.push_back(entry.first);
     for (const std::type_index& type : types)
         unloadForm(type);
 }

@@ -5,6 +5,7 @@
 #include <QPointer>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <typeindex>
 
@@ -29,13 +30,18 @@ public:
     template <class W> W* find() const { return static_cast<W*>(findForm(typeid(W))); }
 
     // Unloads every window; used by the program's end.
-    void unloadAll();
+    void unloadAll() { unloadAllExcept({}); }
+    // Unloads every window but those of the given types.
+    template <class... Keep> void unloadAllBut() {
+        unloadAllExcept({std::type_index(typeid(Keep))...});
+    }
 
 private:
     Form* loadForm(std::type_index type);
     Form* showForm(std::type_index type);
     void unloadForm(std::type_index type);
     Form* findForm(std::type_index type) const;
+    void unloadAllExcept(std::initializer_list<std::type_index> keep);
     friend class Form;
     void formClosed(Form* form);
     static void retire(Form* form);

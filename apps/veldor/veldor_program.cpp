@@ -7,6 +7,7 @@
 #include "memo/memo_window.h"
 #include "platform/fonts.h"
 #include "platform/qt_translations.h"
+#include "views/form11.h"
 #include "views/form12.h"
 #include "views/form2.h"
 #include "views/form3.h"
@@ -19,12 +20,7 @@ VeldorProgram::VeldorProgram() {
     platform::installQtTranslations();
     windows_.define<mainwin::Form1>([this] {
         auto* form = new mainwin::Form1(state_, services_, windows_);
-        QObject::connect(form, &mainwin::Form1::EndProgram, form, [this] {
-            windows_.unloadAll();
-            // Quitting closes every window left, the search's progress window among them,
-            // which stops a running search before it writes anything.
-            QApplication::quit();
-        });
+        QObject::connect(form, &mainwin::Form1::EndProgram, form, [this] { endProgram(); });
         return form;
     });
     windows_.define<views::Form2>([this] {
@@ -39,10 +35,24 @@ VeldorProgram::VeldorProgram() {
     windows_.define<views::Form7>([this] { return new views::Form7(state_); });
     windows_.define<views::Form12>(
         [this] { return new views::Form12(state_, services_, windows_); });
+    windows_.define<views::Form11>([this] {
+        auto* form = new views::Form11(state_, services_, windows_);
+        QObject::connect(form, &views::Form11::OpenMainWindow, form,
+                         [this] { windows_.show<mainwin::Form1>(); });
+        QObject::connect(form, &views::Form11::EndProgram, form, [this] { endProgram(); });
+        return form;
+    });
     windows_.define<memo::MemoWindow>(
         [this] { return new memo::MemoWindow(memo::VeldorMemo, memos_, services_, windows_); });
     windows_.define<memo::MemoEditor>(
         [this] { return new memo::MemoEditor(memo::VeldorMemo, memos_, services_, windows_); });
+}
+
+void VeldorProgram::endProgram() {
+    windows_.unloadAll();
+    // Quitting closes every window left, the search's progress window among them, which
+    // stops a running search before it writes anything.
+    QApplication::quit();
 }
 
 mainwin::Form1* VeldorProgram::start() {

@@ -23,6 +23,9 @@ public:
     mainwin::Form1* start();
 
 private:
+    // "終了" of the main window or the mini calendar: every window goes, nothing is saved.
+    void endProgram();
+
     platform::SystemClock clock_;
     platform::QtDialogs dialogs_;
     platform::StdRandom random_;

@@ -8,6 +8,7 @@
 #include "memo/memo_window.h"
 #include "platform/drives.h"
 #include "platform/textfile.h"
+#include "views/form11.h"
 #include "views/form12.h"
 #include "views/form2.h"
 #include "views/form3.h"
@@ -51,6 +52,12 @@ struct Started {
         h.windows->define<views::Form2>([this] {
             return new views::Form2(h.state, h.services, *h.windows,
                                     *h.windows->find<mainwin::Form1>(), drives);
+        });
+        h.windows->define<views::Form11>([this] {
+            auto* f = new views::Form11(h.state, h.services, *h.windows);
+            QObject::connect(f, &views::Form11::OpenMainWindow, f,
+                             [this] { h.windows->show<mainwin::Form1>(); });
+            return f;
         });
         h.windows->define<memo::MemoWindow>([this] {
             return new memo::MemoWindow(memo::VeldorMemo, memos, h.services, *h.windows);

@@ -1,5 +1,6 @@
 #include "platform/fonts.h"
 #include "tests/mainwin/started_form1.h"
+#include "views/form11.h"
 
 #include <QApplication>
 #include <QDir>
@@ -28,15 +29,15 @@ void mainWindow(QDate today, const QString& name) {
     save(*s.form, name);
 }
 
-// A landscape picture with a soft gradient, like a photograph of a sky.
-QString landscape(const testing::Harness& h) {
-    QImage image(600, 400, QImage::Format_RGB32);
+// A picture with a soft gradient, like a photograph of a sky; landscape unless told.
+QString landscape(const testing::Harness& h, QSize size = {600, 400}) {
+    QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             image.setPixelColor(x, y, QColor(90 + y / 5, 150 + y / 6, 230 - x / 8));
         }
     }
-    const QString path = h.path(QStringLiteral("sky.jpg"));
+    const QString path = h.path(QStringLiteral("sky%1.jpg").arg(size.width()));
     image.save(path);
     return path;
 }
@@ -56,6 +57,30 @@ void overlayLayouts() {
     save(*s.form, QStringLiteral("form1_overlay_hidden"));
 }
 
+// The mini calendar on a screen of class 2 over a landscape and a portrait picture, and on its
+// grey background under "ﾏｽｸ".
+void miniCalendars() {
+    struct Shot {
+        const char* name;
+        QSize picture;
+        bool masked;
+    };
+    for (const Shot& shot :
+         {Shot{"form11_landscape", {600, 400}, false}, Shot{"form11_portrait", {400, 600}, false},
+          Shot{"form11_masked", {600, 400}, true}}) {
+        testing::Harness files;
+        QStringList settings =
+            testing::settingsWith({{1, QStringLiteral("4")}, {23, QStringLiteral("Y")}});
+        settings[21] = landscape(files, shot.picture);
+        testing::Started s(QDate(2026, 12, 11), settings, [](testing::Harness& h) {
+            h.screen.pixels = {1024, 768};
+        });
+        s.form->SSCheck[10]->setValue(shot.masked);
+        s.form->SSCommand[5]->click();
+        save(*s.h.windows->find<views::Form11>(), QString::fromLatin1(shot.name));
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -67,6 +92,7 @@ int main(int argc, char* argv[]) {
     mainWindow(QDate(2026, 1, 15), QStringLiteral("form1_2026_01"));
     mainWindow(QDate(2026, 5, 6), QStringLiteral("form1_2026_05"));
     overlayLayouts();
+    miniCalendars();
     renderViews(outDir);
     renderForm2(outDir);
     renderMemoWindows(outDir);

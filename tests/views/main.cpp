@@ -8,6 +8,8 @@ int runForm3Tests(int argc, char** argv);
 int runForm7Tests(int argc, char** argv);
 int runYearlyPageTests(int argc, char** argv);
 int runForm12Tests(int argc, char** argv);
+int runMiniMonthTests(int argc, char** argv);
+int runForm11Tests(int argc, char** argv);
 
 // One executable for the library; each window is its own test class.
 int main(int argc, char** argv) {
@@ -20,5 +22,7 @@ int main(int argc, char** argv) {
     failures += runForm7Tests(argc, argv);
     failures += runYearlyPageTests(argc, argv);
     failures += runForm12Tests(argc, argv);
+    failures += runMiniMonthTests(argc, argv);
+    failures += runForm11Tests(argc, argv);
     return failures;
 }

@@ -1,0 +1,154 @@
+#include "views/form11.h"
+
+#include "core/veldor1.h"
+#include "platform/dialogs.h"
+#include "platform/fonts.h"
+#include "platform/numbers.h"
+#include "platform/screen.h"
+#include "platform/services.h"
+#include "platform/spin_button.h"
+#include "platform/twips.h"
+#include "platform/window_registry.h"
+#include "views/mini_month_layer.h"
+#include "views/picture_box.h"
+
+#include <QMenu>
+
+namespace views {
+
+using namespace platform;
+
+namespace {
+
+template <class W> W* named(W* object, const QString& name) {
+    object->setObjectName(name);
+    return object;
+}
+
+} // namespace
+
+Form11::Form11(core::Veldor1& state, Services& services, WindowRegistry& windows)
+    : state_(state), services_(services), windows_(windows) {
+    buildControls();
+    buildMenu();
+    connectControls();
+}
+
+void Form11::buildControls() {
+    setObjectName(QStringLiteral("Form11"));
+    setCaption(QStringLiteral("ミニカレンダー"));
+    // Always on top from the start: changing the flag later would hide and map it again.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+    setFont(vbFont(faces::Gothic, 7.8, true));
+    setBackColor(colors::Grey);
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colors::Black.toQColor());
+    setPalette(p);
+    setClientSizeTwips(3048, 2184);
+    moveTwips(7128, 516);
+
+    Image1 = named(new PictureBox(this), QStringLiteral("Image1"));
+    Image1->setGeometry(pixelRect(0, 0, 3012, 2052));
+    MonthLayer = named(new MiniMonthLayer(state_.WeekdayNames, this), QStringLiteral("MonthLayer"));
+    MonthLayer->setGeometry(rect());
+    SpinButton1 = named(new SpinButton(Qt::Vertical, this), QStringLiteral("SpinButton1"));
+    SpinButton1->place(120, 1680, 220, 340);
+    SpinButton2 = named(new SpinButton(Qt::Vertical, this), QStringLiteral("SpinButton2"));
+    SpinButton2->place(2640, 1680, 220, 340);
+}
+
+void Form11::buildMenu() {
+    mnuMin = named(new QMenu(QStringLiteral("設定"), this), QStringLiteral("mnuMin"));
+    mnuMinClose =
+        named(mnuMin->addAction(QStringLiteral("本体を閉じる")), QStringLiteral("mnuMinClose"));
+    mnuMinOpen =
+        named(mnuMin->addAction(QStringLiteral("本体を開く")), QStringLiteral("mnuMinOpen"));
+    mnuMinFont =
+        named(mnuMin->addAction(QStringLiteral("フォントの設定")), QStringLiteral("mnuMinFont"));
+    mnuMinEnd = named(mnuMin->addAction(QStringLiteral("終了")), QStringLiteral("mnuMinEnd"));
+}
+
+void Form11::connectControls() {
+    // The lower arrow goes forward in time.
+    connect(SpinButton1, &SpinButton::SpinDown, this, [this] { stepYear(1); });
+    connect(SpinButton1, &SpinButton::SpinUp, this, [this] { stepYear(-1); });
+    connect(SpinButton2, &SpinButton::SpinDown, this, [this] { stepMonth(1); });
+    connect(SpinButton2, &SpinButton::SpinUp, this, [this] { stepMonth(-1); });
+    connect(Image1, &PictureBox::MouseDown, this, &Form11::pictureMouseDown);
+    connect(Image1, &PictureBox::DblClick, this, &Form11::ReDisplay);
+    // Every window of the program but this one goes; the program runs on with it alone.
+    connect(mnuMinClose, &QAction::triggered, this, [this] { windows_.unloadAllBut<Form11>(); });
+    connect(mnuMinOpen, &QAction::triggered, this, &Form11::OpenMainWindow);
+    connect(mnuMinFont, &QAction::triggered, this, &Form11::chooseFont);
+    connect(mnuMinEnd, &QAction::triggered, this, &Form11::EndProgram);
+    connect(this, &Form::Unloaded, this, [this] {
+        unloaded_ = true;
+        state_.MiniWindowState = -1;
+    });
+}
+
+void Form11::ReDisplay() {
+    const qint16 year = int16AtStartOrZero(state_.MiniYearText);
+    const qint16 month = int16AtStartOrZero(state_.MiniMonthText);
+    MonthLayer->draw(
+        {header(), 7, state_.MiniDayColour, miniMonthCells(year, month, state_.MiniDayColour)});
+    keepOnTop();
+    SpinButton1->setGeometry(
+        QRect(QPoint(0, height() - SpinButton1->height()), SpinButton1->size()));
+    SpinButton2->setGeometry(
+        QRect(QPoint(width() - SpinButton2->width(), height() - SpinButton2->height()),
+              SpinButton2->size()));
+}
+
+QString Form11::header() const {
+    return state_.MiniYearText + QStringLiteral("  ") + state_.MiniMonthText;
+}
+
+void Form11::resizeEvent(QResizeEvent* e) {
+    Form::resizeEvent(e);
+    MonthLayer->setGeometry(rect());
+    ReDisplay();
+}
+
+void Form11::stepYear(int step) {
+    state_.MiniYearText = steppedMiniYear(state_.MiniYearText, step);
+    ReDisplay();
+}
+
+void Form11::stepMonth(int step) {
+    state_.MiniMonthText = steppedMiniMonth(state_.MiniMonthText, step);
+    ReDisplay();
+}
+
+void Form11::pictureMouseDown(Qt::MouseButton button, QPoint globalPos) {
+    if (button == Qt::RightButton)
+        mnuMin->popup(globalPos);
+}
+
+// The chosen face, size, bold and italic become the window's font; the colour writes the
+// weekdays and ordinary days until the next "ミニ".
+void Form11::chooseFont() {
+    const std::optional<FontChoice> chosen =
+        services_.dialogs.chooseFont(FontChoice::fromQFont(font(), state_.MiniDayColour));
+    if (!chosen)
+        return;
+    FontChoice kept = *chosen;
+    kept.strikethrough = font().strikeOut();
+    kept.underline = font().underline();
+    setFont(kept.applyTo(font()));
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, chosen->color.toQColor());
+    setPalette(p);
+    state_.MiniDayColour = chosen->color;
+    ReDisplay();
+}
+
+// As on every drawing of the calendar, the window goes on top of every other.
+void Form11::keepOnTop() {
+    services_.screen.setOnTop(*this, true);
+    raise();
+}
+
+} // namespace views

@@ -1,0 +1,97 @@
+#include "views/form11.h"
+
+#include "core/veldor1.h"
+#include "platform/numbers.h"
+#include "platform/spin_button.h"
+#include "platform/twips.h"
+#include "views/mini_month_layer.h"
+#include "views/picture_box.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace views {
+
+using namespace platform;
+
+namespace {
+
+int wholeTwips(float twips) {
+    return int(roundHalfEven(twips));
+}
+
+} // namespace
+
+void Form11::OpenFromMain(bool masked, const MiniCells& sideGrid) {
+    state_.MiniDayColour = colors::Navy;
+    const bool firstOpening = state_.MiniWindowState < 0;
+    if (!firstOpening)
+        MonthLayer->clear();
+    if (!processPendingEvents())
+        return;
+    takeMainMonth();
+    if (!fitToPicture(masked)) {
+        // Without a picture the window keeps its height and shows its own month.
+        takeMainMonth();
+        show();
+        ReDisplay();
+        return;
+    }
+    if (firstOpening) {
+        // A window shown for the first time draws on its first resize; one that stayed open
+        // while the main window was away is drawn here.
+        const bool wasShown = isVisible();
+        show();
+        state_.MiniWindowState = 1;
+        keepOnTop();
+        if (wasShown)
+            ReDisplay();
+        return;
+    }
+    if (!processPendingEvents())
+        return;
+    MonthLayer->draw({header(), 8, colors::Navy, sideGrid});
+    keepOnTop();
+    state_.MiniWindowState = 1;
+}
+
+void Form11::takeMainMonth() {
+    state_.MiniYearText = decimalText(state_.ViewYear);
+    state_.MiniMonthText = decimalText(state_.ViewMonth);
+}
+
+// The window takes the width of its screen class and the picture that width at the picture's
+// own proportions; the window is then as high as the picture, but never less high than wide.
+// false when there is no picture to show.
+bool Form11::fitToPicture(bool masked) {
+    const MiniSizes sizes = miniSizes(state_.ScreenClass);
+    const int width = wholeTwips(sizes.width);
+    resize(toPixels(width), height());
+    const QSize spin = pixelSize(wholeTwips(sizes.spinWidth), wholeTwips(sizes.spinHeight));
+    SpinButton1->resize(spin);
+    SpinButton2->resize(spin);
+    state_.MiniMinHeight = width;
+    Image1->setGeometry(rect());
+    if (masked) {
+        Image1->clearPicture();
+        return false;
+    }
+    if (!Image1->loadPicture(state_.CurrentPicturePath))
+        return false;
+    const QSize own = Image1->pictureSize();
+    const int imageHeight = qRound(double(Image1->width()) * own.height() / own.width());
+    Image1->resize(Image1->width(), imageHeight);
+    resize(this->width(), std::max(imageHeight, toPixels(state_.MiniMinHeight)));
+    return true;
+}
+
+// Lets pending events through; false when the window was unloaded meanwhile.
+bool Form11::processPendingEvents() {
+    const QPointer<Form11> self(this);
+    QCoreApplication::processEvents();
+    return self && !self->unloaded_;
+}
+
+} // namespace views

@@ -1,0 +1,76 @@
+#include "views/mini_month.h"
+
+#include "core/calendar.h"
+#include "core/month_colouring.h"
+#include "platform/numbers.h"
+
+#include <algorithm>
+
+namespace views {
+
+using namespace platform;
+
+MiniCells miniMonthCells(qint16 year, qint16 month, VbColor dayColour) {
+    MiniCells cells;
+    for (MiniCell& cell : cells)
+        cell.colour = dayColour;
+    const core::MonthColouring colouring = core::colourMonth(year, month);
+    for (int d = 1; d <= colouring.daysInMonth; ++d) {
+        MiniCell& cell = cells[core::cellOfDay(d, colouring.firstWeekday)];
+        cell.text = decimalText(d);
+        switch (colouring.days[d]) {
+        case core::DayColour::Red:
+            cell.colour = colors::Red;
+            break;
+        case core::DayColour::Saturday:
+            cell.colour = colors::Cyan;
+            break;
+        case core::DayColour::Plain:
+            break;
+        }
+    }
+    return cells;
+}
+
+MiniCell miniCellFromSideGrid(const QString& caption, VbColor fore) {
+    if (fore == colors::Red)
+        return {caption, colors::Red};
+    if (fore == colors::Blue)
+        return {caption, colors::Cyan};
+    return {caption, colors::Navy};
+}
+
+QString steppedMiniYear(const QString& year, int step) {
+    return decimalText(std::clamp(int16AtStartOrZero(year) + step, 100, 9999));
+}
+
+QString steppedMiniMonth(const QString& month, int step) {
+    const int m = int16AtStartOrZero(month) + step;
+    if (m > 12)
+        return decimalText(1);
+    if (m < 1)
+        return decimalText(12);
+    return decimalText(m);
+}
+
+MiniSizes miniSizes(qint16 screenClass) {
+    static constexpr std::array<MiniSizes, 4> table = {{
+        {3466.6667F, 336, 496},
+        {2600, 252, 372},
+        {2031.25F, 196.875F, 290.625F},
+        {1625, 157.5F, 232.5F},
+    }};
+    return table[std::clamp<int>(screenClass, 1, 4) - 1];
+}
+
+QPointF MiniGeometry::cell(int index) const {
+    const int column = core::weekdayOfCell(index);
+    const int row = (index - 1) / 7 + 1;
+    return {x0 + pitch * (column - 1), y0 + pitch * row};
+}
+
+MiniGeometry miniGeometry(double width, int originDivisor) {
+    return {width / originDivisor, width / 8, width * 5 / 48};
+}
+
+} // namespace views
