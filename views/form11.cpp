@@ -43,9 +43,7 @@ void Form11::buildControls() {
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setFont(vbFont(faces::Gothic, 7.8, true));
     setBackColor(colors::Grey);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, colors::Black.toQColor());
-    setPalette(p);
+    setForeColor(colors::Black);
     setClientSizeTwips(3048, 2184);
     moveTwips(7128, 516);
 
@@ -138,11 +136,15 @@ void Form11::chooseFont() {
     kept.strikethrough = font().strikeOut();
     kept.underline = font().underline();
     setFont(kept.applyTo(font()));
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, chosen->color.toQColor());
-    setPalette(p);
+    setForeColor(chosen->color);
     state_.MiniDayColour = chosen->color;
     ReDisplay();
+}
+
+void Form11::setForeColor(VbColor colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, colour.toQColor());
+    setPalette(p);
 }
 
 // As on every drawing of the calendar, the window goes on top of every other.

@@ -66,8 +66,8 @@ private:
     void pictureMouseDown(Qt::MouseButton button, QPoint globalPos);
     void chooseFont();
     void keepOnTop();
+    void setForeColor(platform::VbColor colour);
     QString header() const;
-    void takeMainMonth();
     bool fitToPicture(bool masked);
     bool processPendingEvents();
 

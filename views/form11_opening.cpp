@@ -31,10 +31,10 @@ void Form11::OpenFromMain(bool masked, const MiniCells& sideGrid) {
         MonthLayer->clear();
     if (!processPendingEvents())
         return;
-    takeMainMonth();
+    state_.MiniYearText = decimalText(state_.ViewYear);
+    state_.MiniMonthText = decimalText(state_.ViewMonth);
     if (!fitToPicture(masked)) {
         // Without a picture the window keeps its height and shows its own month.
-        takeMainMonth();
         show();
         ReDisplay();
         return;
@@ -57,21 +57,16 @@ void Form11::OpenFromMain(bool masked, const MiniCells& sideGrid) {
     state_.MiniWindowState = 1;
 }
 
-void Form11::takeMainMonth() {
-    state_.MiniYearText = decimalText(state_.ViewYear);
-    state_.MiniMonthText = decimalText(state_.ViewMonth);
-}
-
 // The window takes the width of its screen class and the picture that width at the picture's
 // own proportions; the window is then as high as the picture, but never less high than wide.
 // false when there is no picture to show.
 bool Form11::fitToPicture(bool masked) {
     const MiniSizes sizes = miniSizes(state_.ScreenClass);
-    const int width = wholeTwips(sizes.width);
-    resize(toPixels(width), height());
     const QSize spin = pixelSize(wholeTwips(sizes.spinWidth), wholeTwips(sizes.spinHeight));
     SpinButton1->resize(spin);
     SpinButton2->resize(spin);
+    const int width = wholeTwips(sizes.width);
+    resize(toPixels(width), height());
     state_.MiniMinHeight = width;
     Image1->setGeometry(rect());
     if (masked) {
