@@ -3,6 +3,7 @@
 #include "designer/text_measure.h"
 #include "platform/named.h"
 #include "platform/twips.h"
+#include "platform/vbcolor_qt.h"
 
 #include <QPainter>
 
@@ -59,7 +60,7 @@ void PictureBox::paintEvent(QPaintEvent*) {
 PagePreview::PagePreview(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::NoFrame);
     QPalette p = palette();
-    p.setColor(QPalette::Window, colors::WindowBackground.toQColor());
+    p.setColor(QPalette::Window, toQColor(colors::WindowBackground));
     setPalette(p);
     setAutoFillBackground(true);
     // The picture lies under the texts.

@@ -5,6 +5,7 @@
 #include "pictures/daily_pick.h"
 #include "pictures/slot.h"
 #include "platform/clock.h"
+#include "platform/dialogs.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/twips.h"

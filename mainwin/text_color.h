@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vbcolor.h"
+#include "platform/vbcolor_qt.h"
 
 #include <QWidget>
 
@@ -9,12 +9,12 @@ namespace mainwin {
 // The text colour of a plain Qt widget such as an overlay label.
 inline void setTextColor(QWidget& widget, platform::VbColor color) {
     QPalette p = widget.palette();
-    p.setColor(QPalette::WindowText, color.toQColor());
+    p.setColor(QPalette::WindowText, toQColor(color));
     widget.setPalette(p);
 }
 
 inline platform::VbColor textColor(const QWidget& widget) {
-    return platform::VbColor::fromQColor(widget.palette().color(QPalette::WindowText));
+    return platform::fromQColor(widget.palette().color(QPalette::WindowText));
 }
 
 } // namespace mainwin

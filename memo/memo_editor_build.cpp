@@ -61,7 +61,7 @@ void MemoEditor::buildControls() {
     Combo1 = named(new MemoCombo(program_.comboAlwaysOpen, this), "Combo1");
     if (program_.comboAlwaysOpen) {
         QPalette palette = Combo1->palette();
-        palette.setColor(QPalette::Base, NumberBack.toQColor());
+        palette.setColor(QPalette::Base, toQColor(NumberBack));
         Combo1->setPalette(palette);
     }
     placeAt(Combo1, editorLayout(program_).combo);

@@ -1,7 +1,7 @@
 #include "pictures/daily_pick.h"
 
 #include "platform/clock.h"
-#include "platform/dialogs.h"
+#include "platform/messages.h"
 #include "platform/random.h"
 #include "platform/textfile.h"
 
@@ -88,13 +88,13 @@ DailyOutcome recoverList(const DailyList& list) {
     return out;
 }
 
-void reportDailyPictureMissing(platform::Dialogs& dialogs) {
+void reportDailyPictureMissing(platform::Messages& dialogs) {
     dialogs.message(QStringLiteral("　　日替わり画像がありません。"), platform::Buttons::Ok,
                     QStringLiteral("エラー"));
 }
 
-DailyPick PickDailyPicture(const QDate& today, platform::Dialogs& dialogs, platform::Random& random,
-                           const platform::Clock& clock) {
+DailyPick PickDailyPicture(const QDate& today, platform::Messages& dialogs,
+                           platform::Random& random, const platform::Clock& clock) {
     const std::optional<QStringList> lines = platform::readLines(dailyListFile());
     const std::optional<DailyList> list = lines ? parseDailyList(*lines) : std::nullopt;
     if (!list) {

@@ -7,7 +7,7 @@
 
 namespace platform {
 class Clock;
-class Dialogs;
+class Messages;
 class Random;
 } // namespace platform
 
@@ -53,9 +53,9 @@ struct DailyPick {
 // picks today's picture and writes the list back when the pick changed it. Every failure is
 // reported here; the caller shows `picture` and reports a picture it cannot load with
 // reportDailyPictureMissing.
-DailyPick PickDailyPicture(const QDate& today, platform::Dialogs& dialogs, platform::Random& random,
-                           const platform::Clock& clock);
+DailyPick PickDailyPicture(const QDate& today, platform::Messages& dialogs,
+                           platform::Random& random, const platform::Clock& clock);
 
-void reportDailyPictureMissing(platform::Dialogs& dialogs);
+void reportDailyPictureMissing(platform::Messages& dialogs);
 
 } // namespace pictures

@@ -2,13 +2,13 @@
 
 #include "pictures/daily_list.h"
 #include "pictures/folder_pictures.h"
-#include "platform/dialogs.h"
 #include "platform/drives.h"
+#include "platform/messages.h"
 
 namespace pictures {
 namespace {
 
-void tell(platform::Dialogs& dialogs, const QString& text, const QString& title) {
+void tell(platform::Messages& dialogs, const QString& text, const QString& title) {
     dialogs.message(text, platform::Buttons::Ok, title);
 }
 
@@ -20,7 +20,7 @@ QString error() {
     return QStringLiteral("エラー");
 }
 
-ListBuild writeList(const QStringList& paths, const QDate& today, platform::Dialogs& dialogs) {
+ListBuild writeList(const QStringList& paths, const QDate& today, platform::Messages& dialogs) {
     if (!replaceDailyList(newDailyList(paths, today))) {
         tell(dialogs, QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしい。"), error());
         return {};
@@ -30,7 +30,7 @@ ListBuild writeList(const QStringList& paths, const QDate& today, platform::Dial
 
 } // namespace
 
-ListSource askListSource(platform::Dialogs& dialogs) {
+ListSource askListSource(platform::Messages& dialogs) {
     const QString title = QStringLiteral("メッセージ");
     const platform::Answer first =
         dialogs.message(QStringLiteral("　　フォルダを指定しますか（しないと全ドライブが対象）？"),
@@ -46,7 +46,7 @@ ListSource askListSource(platform::Dialogs& dialogs) {
 }
 
 ListBuild buildListFromFolder(const QString& folder, const QDate& today, int fileLimit,
-                              platform::Dialogs& dialogs) {
+                              platform::Messages& dialogs) {
     const FolderPictures found = listFolderPictures(folder, fileLimit);
     for (int i = 0; i < found.overflows; ++i)
         tell(dialogs, tooMany(), error());
@@ -59,7 +59,7 @@ ListBuild buildListFromFolder(const QString& folder, const QDate& today, int fil
 }
 
 ListBuild buildListFromDrives(const platform::DriveTable& drives, const QDate& today, int fileLimit,
-                              platform::Dialogs& dialogs, const WalkControl& control) {
+                              platform::Messages& dialogs, const WalkControl& control) {
     const WalkResult found = searchDrives(drives, fileLimit, control);
     if (found.end == WalkEnd::Stopped)
         return {};

@@ -6,7 +6,7 @@
 #include <QString>
 
 namespace platform {
-class Dialogs;
+class Messages;
 class DriveTable;
 } // namespace platform
 
@@ -16,7 +16,7 @@ enum class ListSource { None, Folder, AllDrives };
 
 // Asks where the new daily list comes from: the folder shown in the dialog, all fixed drives,
 // or nowhere.
-ListSource askListSource(platform::Dialogs& dialogs);
+ListSource askListSource(platform::Messages& dialogs);
 
 struct ListBuild {
     bool written = false; // DAYCAL.DEF now holds the new list
@@ -26,8 +26,8 @@ struct ListBuild {
 // Each builds the new list aside and replaces DAYCAL.DEF only once it is complete; a failure
 // or a stop keeps the previous list. Messages are shown here; a stop shows none.
 ListBuild buildListFromFolder(const QString& folder, const QDate& today, int fileLimit,
-                              platform::Dialogs& dialogs);
+                              platform::Messages& dialogs);
 ListBuild buildListFromDrives(const platform::DriveTable& drives, const QDate& today, int fileLimit,
-                              platform::Dialogs& dialogs, const WalkControl& control = {});
+                              platform::Messages& dialogs, const WalkControl& control = {});
 
 } // namespace pictures

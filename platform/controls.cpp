@@ -16,7 +16,7 @@ bool isLeftClickInside(const QWidget& w, const QMouseEvent& e) {
 
 // Light and dark edges worked out from the control's own back colour.
 QPalette bevelPalette(VbColor back) {
-    return QPalette(back.toQColor());
+    return QPalette(toQColor(back));
 }
 
 } // namespace
@@ -137,8 +137,8 @@ void SSFrame::paintEvent(QPaintEvent*) {
     const int indent = metrics.averageCharWidth();
     QRect text = metrics.boundingRect(caption_).adjusted(-2, 0, 2, 0);
     text.moveTopLeft({indent, 0});
-    painter.fillRect(text, backColor().toQColor());
-    painter.setPen(foreColor().toQColor());
+    painter.fillRect(text, toQColor(backColor()));
+    painter.setPen(toQColor(foreColor()));
     painter.drawText(text, Qt::AlignCenter, caption_);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/twips.h"
-#include "platform/vbcolor.h"
+#include "platform/vbcolor_qt.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -70,8 +70,8 @@ template <class Base> void VbControl<Base>::setBackColor(VbColor c) {
 // because 3D controls are opaque.
 template <class Base> void VbControl<Base>::applyColors() {
     QPalette palette = Base::palette();
-    const QColor fore = fore_.toQColor();
-    const QColor back = back_.toQColor();
+    const QColor fore = toQColor(fore_);
+    const QColor back = toQColor(back_);
     // Disabled text keeps the style's grey, as a disabled 3D control shows it.
     for (const auto group : {QPalette::Active, QPalette::Inactive})
         for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})

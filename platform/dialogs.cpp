@@ -1,6 +1,7 @@
 #include "platform/dialogs.h"
 
 #include "platform/font_color_dialog.h"
+#include "platform/vbcolor_qt.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -92,10 +93,10 @@ Answer QtDialogs::message(const QString& text, Buttons buttons, const QString& t
 }
 
 std::optional<VbColor> QtDialogs::chooseColor(VbColor initial) {
-    const QColor chosen = QColorDialog::getColor(initial.toQColor(), QApplication::activeWindow());
+    const QColor chosen = QColorDialog::getColor(toQColor(initial), QApplication::activeWindow());
     if (!chosen.isValid())
         return std::nullopt;
-    return VbColor::fromQColor(chosen);
+    return fromQColor(chosen);
 }
 
 std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/font_choice.h"
+#include "platform/messages.h"
 #include "platform/vbcolor.h"
-
-#include <QString>
 
 #include <optional>
 
@@ -11,18 +10,12 @@ class QPrinter;
 
 namespace platform {
 
-enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel };
-enum class Icon { None, Information, Exclamation, Question, Critical };
-enum class Answer { Ok, Cancel, Yes, No };
 enum class PrinterChoice { Ok, Cancel, NoPrinter };
 
 // Message boxes and the common dialogs. The real one shows Qt dialogs; tests script the
 // answers and read back every message asked.
-class Dialogs {
+class Dialogs : public Messages {
 public:
-    virtual ~Dialogs() = default;
-    virtual Answer message(const QString& text, Buttons buttons, const QString& title,
-                           Icon icon = Icon::None) = 0;
     // The colour dialog, starting from the given colour; nullopt when the user cancels.
     virtual std::optional<VbColor> chooseColor(VbColor initial) = 0;
     // The font dialog with its effects (strikethrough, underline, colour), starting from the

@@ -1,5 +1,7 @@
 #include "platform/font_color_dialog.h"
 
+#include "platform/vbcolor_qt.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QColorDialog>
@@ -76,15 +78,15 @@ void FontColorDialog::followStyleList(const QFont& font) {
 void FontColorDialog::setColor(VbColor color) {
     color_ = color;
     QPixmap swatch(32, 14);
-    swatch.fill(color.toQColor());
+    swatch.fill(toQColor(color));
     colorButton_->setIcon(QIcon(swatch));
     colorButton_->setIconSize(swatch.size());
 }
 
 void FontColorDialog::pickColor() {
-    const QColor chosen = QColorDialog::getColor(color_.toQColor(), this);
+    const QColor chosen = QColorDialog::getColor(toQColor(color_), this);
     if (chosen.isValid())
-        setColor(VbColor::fromQColor(chosen));
+        setColor(fromQColor(chosen));
 }
 
 } // namespace platform

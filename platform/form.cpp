@@ -1,6 +1,7 @@
 #include "platform/form.h"
 
 #include "platform/twips.h"
+#include "platform/vbcolor_qt.h"
 #include "platform/window_registry.h"
 
 #include <QCloseEvent>
@@ -44,7 +45,7 @@ int Form::topTwips() const {
 
 void Form::setBackColor(VbColor c) {
     QPalette p = palette();
-    p.setColor(QPalette::Window, c.toQColor());
+    p.setColor(QPalette::Window, toQColor(c));
     setPalette(p);
     setAutoFillBackground(true);
 }

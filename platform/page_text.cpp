@@ -1,6 +1,7 @@
 #include "platform/page_text.h"
 
 #include "platform/fonts.h"
+#include "platform/vbcolor_qt.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -22,7 +23,7 @@ void drawTexts(QPainter& painter, const QList<PageText>& texts, const QSizeF& sc
             ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
             fontOf = &t;
         }
-        painter.setPen(t.colour.toQColor());
+        painter.setPen(toQColor(t.colour));
         const QPointF topLeft(area.left() + t.at.x() * sx, area.top() + t.at.y() * sy);
         painter.drawText(topLeft + QPointF(0, ascent), t.text);
     }

@@ -48,14 +48,14 @@ SpinButton::Arrow SpinButton::arrowAt(const QPoint& pos) const {
 
 void SpinButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPalette bevel(backColor().toQColor());
+    const QPalette bevel(toQColor(backColor()));
     for (const Arrow arrow : {Arrow::Up, Arrow::Down}) {
         const QRect area = arrowRect(arrow);
         const bool sunken = arrow == pressed_ && pointerOnPressed_;
         qDrawShadePanel(&painter, area, bevel, sunken, 1, &bevel.brush(QPalette::Button));
         QStyleOption option;
         option.initFrom(this);
-        option.palette.setColor(QPalette::ButtonText, foreColor().toQColor());
+        option.palette.setColor(QPalette::ButtonText, toQColor(foreColor()));
         // The arrow takes the middle of its half, shifted by a pixel while pressed.
         const int inset = std::max(1, std::min(area.width(), area.height()) / 5);
         option.rect =

@@ -1,19 +1,18 @@
 #pragma once
 
-#include <QColor>
+#include <QtGlobal>
 
 namespace platform {
 
 // A colour as the program stores it: &H00BBGGRR& (blue, green and red bytes). Values with the
 // top bit set name system colours: &H80000005& the window colour, &H80000008& the window text.
+// platform/vbcolor_qt.h turns it into the colour a widget paints with.
 class VbColor {
 public:
     constexpr VbColor() = default;
     constexpr explicit VbColor(quint32 value) : value_(value) {}
 
     constexpr quint32 value() const { return value_; }
-    QColor toQColor() const;
-    static VbColor fromQColor(const QColor& c);
 
     friend constexpr bool operator==(VbColor, VbColor) = default;
 

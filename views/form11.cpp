@@ -143,7 +143,7 @@ void Form11::chooseFont() {
 
 void Form11::setForeColor(VbColor colour) {
     QPalette p = palette();
-    p.setColor(QPalette::WindowText, colour.toQColor());
+    p.setColor(QPalette::WindowText, toQColor(colour));
     setPalette(p);
 }
 

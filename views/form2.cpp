@@ -38,7 +38,7 @@ template <class W> W* named(W* widget, const QString& name) {
 
 void setBack(QWidget& widget, VbColor back, QPalette::ColorRole role) {
     QPalette palette = widget.palette();
-    palette.setColor(role, back.toQColor());
+    palette.setColor(role, toQColor(back));
     widget.setPalette(palette);
     widget.setAutoFillBackground(true);
 }

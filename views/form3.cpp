@@ -27,7 +27,7 @@ template <class W> W* named(W* widget, const QString& name) {
 
 void setBaseColor(QWidget& box, VbColor back) {
     QPalette palette = box.palette();
-    palette.setColor(QPalette::Base, back.toQColor());
+    palette.setColor(QPalette::Base, toQColor(back));
     box.setPalette(palette);
 }
 

@@ -4,6 +4,7 @@
 #include "core/veldor1.h"
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/vbcolor_qt.h"
 #include "views/schedule_lines.h"
 
 namespace views {
@@ -29,7 +30,7 @@ Form7::Form7(core::Veldor1& state) : state_(state) {
     List1->setObjectName(QStringLiteral("List1"));
     List1->setFont(vbFont(faces::Mincho, 9));
     QPalette palette = List1->palette();
-    palette.setColor(QPalette::Base, ListBack.toQColor());
+    palette.setColor(QPalette::Base, toQColor(ListBack));
     List1->setPalette(palette);
     List1->setGeometry(pixelRect(120, 120, 3852, 2748));
 }

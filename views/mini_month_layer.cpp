@@ -1,6 +1,7 @@
 #include "views/mini_month_layer.h"
 
 #include "platform/numbers.h"
+#include "platform/vbcolor_qt.h"
 
 #include <QPainter>
 
@@ -12,7 +13,7 @@ namespace {
 
 // Texts are placed by their top-left corner, on a transparent background.
 void drawText(QPainter& painter, QPointF topLeft, const QString& text, VbColor colour) {
-    painter.setPen(colour.toQColor());
+    painter.setPen(toQColor(colour));
     painter.drawText(topLeft + QPointF(0, painter.fontMetrics().ascent()), text);
 }
 

@@ -1,5 +1,6 @@
 #include "views/search_progress.h"
 
+#include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/fonts.h"
 

@@ -1,5 +1,5 @@
 #include "platform/numbers.h"
-#include "platform/vbcolor.h"
+#include "platform/vbcolor_qt.h"
 #include "tests/support/suites.h"
 
 #include <QGuiApplication>
@@ -160,14 +160,14 @@ void NumbersTest::decimalText() {
 }
 
 void NumbersTest::vbColorConversions() {
-    QCOMPARE(colors::Red.toQColor(), QColor(255, 0, 0));
-    QCOMPARE(colors::Blue.toQColor(), QColor(0, 0, 255));
-    QCOMPARE(VbColor(0x00336699).toQColor(), QColor(0x99, 0x66, 0x33));
-    QCOMPARE(VbColor::fromQColor(QColor(0x99, 0x66, 0x33)), VbColor(0x00336699));
-    QCOMPARE(VbColor::fromQColor(QColor(192, 192, 192)).value(), 12632256u);
+    QCOMPARE(toQColor(colors::Red), QColor(255, 0, 0));
+    QCOMPARE(toQColor(colors::Blue), QColor(0, 0, 255));
+    QCOMPARE(toQColor(VbColor(0x00336699)), QColor(0x99, 0x66, 0x33));
+    QCOMPARE(fromQColor(QColor(0x99, 0x66, 0x33)), VbColor(0x00336699));
+    QCOMPARE(fromQColor(QColor(192, 192, 192)).value(), 12632256u);
     const QPalette palette = QGuiApplication::palette();
-    QCOMPARE(colors::WindowBackground.toQColor(), palette.color(QPalette::Base));
-    QCOMPARE(colors::WindowText.toQColor(), palette.color(QPalette::Text));
+    QCOMPARE(toQColor(colors::WindowBackground), palette.color(QPalette::Base));
+    QCOMPARE(toQColor(colors::WindowText), palette.color(QPalette::Text));
 }
 
 REGISTER_SUITE(NumbersTest);

@@ -45,7 +45,7 @@ struct Mini {
 
 // Pixels of about the given colour (text edges are smoothed) in a part of an image.
 int pixelsOf(const QImage& image, const QRectF& area, VbColor colour) {
-    const QColor want = colour.toQColor();
+    const QColor want = toQColor(colour);
     int count = 0;
     const QRect pixels = area.toAlignedRect() & image.rect();
     for (int y = pixels.top(); y <= pixels.bottom(); ++y) {

@@ -1,4 +1,4 @@
-#include "platform/vbcolor.h"
+#include "platform/vbcolor_qt.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -39,13 +39,14 @@ QPalette::ColorRole systemRole(quint32 index) {
 
 } // namespace
 
-QColor VbColor::toQColor() const {
-    if (value_ & SystemColorFlag)
-        return QGuiApplication::palette().color(systemRole(value_ & 0xFFu));
-    return QColor(int(value_ & 0xFF), int((value_ >> 8) & 0xFF), int((value_ >> 16) & 0xFF));
+QColor toQColor(VbColor color) {
+    const quint32 value = color.value();
+    if (value & SystemColorFlag)
+        return QGuiApplication::palette().color(systemRole(value & 0xFFu));
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
-VbColor VbColor::fromQColor(const QColor& c) {
+VbColor fromQColor(const QColor& c) {
     return VbColor(quint32(c.red()) | quint32(c.green()) << 8 | quint32(c.blue()) << 16);
 }
 
