@@ -20,10 +20,10 @@ namespace memo {
 
 class MemoWindow;
 
-// The memo editor: "メモ設定" in the calendar program, "設定です" in the memo program. It edits
-// the in-memory memo list and options, so the memo window shows every change at its next
-// display; only the save button writes the file. The controls carry each program's own names
-// (see MemoProgram::editorNames); the members here are named by role.
+// The memo editor: Form5 "メモ設定" in the calendar program, Form2 "設定です" in the memo program
+// (its objectName). It edits the in-memory memo list and options, so the memo window shows every
+// change at its next display; only the save button writes the file. The controls carry each
+// program's own names (see MemoProgram::editorNames); the members here are named by role.
 class MemoEditor : public platform::Form {
     Q_OBJECT
 public:

@@ -49,7 +49,7 @@ SSCommand* commandButton(const char* name, const QString& caption, const QRect& 
 } // namespace
 
 void MemoEditor::buildControls() {
-    setObjectName(QStringLiteral("MemoEditor"));
+    setObjectName(QString::fromLatin1(program_.editorName));
     setCaption(program_.editorCaption.toString());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

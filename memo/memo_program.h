@@ -84,6 +84,8 @@ struct MemoProgram {
     bool blueOptionCaptions;
     bool editorChecksAtDesign; // the cycling and "前面" boxes are checked before the load step
     MemoEditorNames editorNames;
+    const char* popupName; // the windows' own names (objectName)
+    const char* editorName;
 };
 
 inline constexpr MemoProgram VeldorMemo{
@@ -114,6 +116,8 @@ inline constexpr MemoProgram VeldorMemo{
     false,
     {"Check1", "Check6", "Check2", "Check3", "Check4", "Check5", "Command1", "Command2", "Command3",
      "Command4", "Command5", "Command6", "Command7"},
+    "Form4",
+    "Form5",
 };
 
 inline constexpr MemoProgram TabslipMemo{
@@ -144,6 +148,8 @@ inline constexpr MemoProgram TabslipMemo{
     true,
     {"Check3", "Check1", "Check2", "Check4", "Check5", "Check6", "Command1", "Command2", "Command5",
      "Command3", "Command6", "Command7", "Command4"},
+    "Form1",
+    "Form2",
 };
 
 } // namespace memo

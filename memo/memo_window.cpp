@@ -49,7 +49,7 @@ MemoWindow::MemoWindow(const MemoProgram& program, MemoState& state, platform::S
 }
 
 void MemoWindow::buildControls() {
-    setObjectName(QStringLiteral("MemoWindow"));
+    setObjectName(QString::fromLatin1(program_.popupName));
     setCaption(program_.popupCaption.toString());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |

@@ -18,10 +18,10 @@ class WindowRegistry;
 
 namespace memo {
 
-// The memo window: "メモ" in the calendar program, "TabSlipです" in the memo program. It shows
-// one memo at a time, steps through them and wanders on its timer, and may stay on top. In the
-// calendar program a click steps and a double-click opens the memo editor; in the memo
-// program mouse movements and key presses are handed out as signals instead.
+// The memo window: Form4 "メモ" in the calendar program, Form1 "TabSlipです" in the memo program
+// (its objectName). It shows one memo at a time, steps through them and wanders on its timer, and
+// may stay on top. In the calendar program a click steps and a double-click opens the memo editor;
+// in the memo program mouse movements and key presses are handed out as signals instead.
 class MemoWindow : public platform::Form {
     Q_OBJECT
 public:

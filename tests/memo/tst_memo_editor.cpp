@@ -17,13 +17,6 @@ namespace {
 
 using OnTopCalls = QList<QPair<QString, bool>>;
 
-QString popupName() {
-    return QStringLiteral("MemoWindow");
-}
-QString editorName() {
-    return QStringLiteral("MemoEditor");
-}
-
 MemoList abc() {
     MemoEntry a = dated(QStringLiteral("A"), 2026, 12, 24, 9);
     a.Important = 1;
@@ -73,11 +66,11 @@ private slots:
         QTest::addColumn<int>("ticksAfterLoad");
         QTest::addColumn<OnTopCalls>("onTopCalls");
         QTest::newRow("calendar") << "Veldor" << 50 << " 2.5" << 40
-                                  << OnTopCalls{{editorName(), true},
-                                                {editorName(), false},
-                                                {popupName(), true}};
+                                  << OnTopCalls{{QStringLiteral("Form5"), true},
+                                                {QStringLiteral("Form5"), false},
+                                                {QStringLiteral("Form4"), true}};
         QTest::newRow("memo program")
-            << "Tabslip" << 25 << " 2.777778" << 25 << OnTopCalls{{editorName(), true}};
+            << "Tabslip" << 25 << " 2.777778" << 25 << OnTopCalls{{QStringLiteral("Form2"), true}};
     }
     void loadShowsMemoOneAndOptions() {
         QFETCH(QString, program);
@@ -506,11 +499,14 @@ private slots:
         QTest::addColumn<OnTopCalls>("unchecking");
         QTest::addColumn<OnTopCalls>("checking");
         QTest::newRow("calendar") << "Veldor"
-                                  << OnTopCalls{{popupName(), false}, {editorName(), false}}
-                                  << OnTopCalls{{editorName(), false}, {popupName(), true}};
+                                  << OnTopCalls{{QStringLiteral("Form4"), false},
+                                                {QStringLiteral("Form5"), false}}
+                                  << OnTopCalls{{QStringLiteral("Form5"), false},
+                                                {QStringLiteral("Form4"), true}};
         QTest::newRow("memo program")
-            << "Tabslip" << OnTopCalls{{popupName(), false}, {editorName(), false}}
-            << OnTopCalls{{popupName(), true}, {editorName(), true}};
+            << "Tabslip"
+            << OnTopCalls{{QStringLiteral("Form1"), false}, {QStringLiteral("Form2"), false}}
+            << OnTopCalls{{QStringLiteral("Form1"), true}, {QStringLiteral("Form2"), true}};
     }
     void stayOnTopBoxOrdersTheWindows() {
         QFETCH(QString, program);
