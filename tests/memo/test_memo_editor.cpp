@@ -631,4 +631,4 @@ private slots:
 };
 
 REGISTER_SUITE(TestMemoEditor);
-#include "tst_memo_editor.moc"
+#include "test_memo_editor.moc"

@@ -376,4 +376,4 @@ void TextFileTest::buildsPaths() {
 }
 
 REGISTER_SUITE(TextFileTest);
-#include "tst_textfile.moc"
+#include "test_textfile.moc"

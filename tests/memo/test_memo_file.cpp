@@ -355,4 +355,4 @@ private slots:
 };
 
 REGISTER_SUITE(TestMemoFile);
-#include "tst_memo_file.moc"
+#include "test_memo_file.moc"

@@ -148,4 +148,4 @@ void ControlsTest::arrayNames() {
 }
 
 REGISTER_SUITE(ControlsTest);
-#include "tst_controls.moc"
+#include "test_controls.moc"

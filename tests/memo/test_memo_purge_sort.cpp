@@ -88,4 +88,4 @@ private slots:
 };
 
 REGISTER_SUITE(TestMemoPurgeSort);
-#include "tst_memo_purge_sort.moc"
+#include "test_memo_purge_sort.moc"

@@ -243,4 +243,4 @@ private slots:
 };
 
 REGISTER_SUITE(TestMemoTicker);
-#include "tst_memo_ticker.moc"
+#include "test_memo_ticker.moc"

@@ -88,4 +88,4 @@ private slots:
 } // namespace
 
 REGISTER_SUITE(TestWindowLookup);
-#include "tst_window_lookup.moc"
+#include "test_window_lookup.moc"

@@ -95,4 +95,4 @@ void SpinButtonTest::handlerThatDisablesEndsTheRepeat() {
 }
 
 REGISTER_SUITE(SpinButtonTest);
-#include "tst_spin_button.moc"
+#include "test_spin_button.moc"

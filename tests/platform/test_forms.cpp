@@ -139,4 +139,4 @@ void FormsTest::clientSizeInTwips() {
 }
 
 REGISTER_SUITE(FormsTest);
-#include "tst_forms.moc"
+#include "test_forms.moc"

@@ -286,4 +286,4 @@ private slots:
 };
 
 REGISTER_SUITE(TestMemoWindow);
-#include "tst_memo_window.moc"
+#include "test_memo_window.moc"

@@ -205,4 +205,4 @@ private slots:
 };
 
 REGISTER_SUITE(TestMemoEditing);
-#include "tst_memo_editing.moc"
+#include "test_memo_editing.moc"

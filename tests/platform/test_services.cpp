@@ -216,4 +216,4 @@ void ServicesTest::reportsPdfThatCannotBeWritten() {
 }
 
 REGISTER_SUITE(ServicesTest);
-#include "tst_services.moc"
+#include "test_services.moc"

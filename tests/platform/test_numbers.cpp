@@ -171,4 +171,4 @@ void NumbersTest::vbColorConversions() {
 }
 
 REGISTER_SUITE(NumbersTest);
-#include "tst_numbers.moc"
+#include "test_numbers.moc"

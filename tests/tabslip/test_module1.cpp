@@ -258,4 +258,4 @@ private slots:
 } // namespace
 
 REGISTER_SUITE(TestModule1);
-#include "tst_module1.moc"
+#include "test_module1.moc"

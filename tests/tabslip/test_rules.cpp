@@ -81,4 +81,4 @@ private slots:
 } // namespace
 
 REGISTER_SUITE(TestRules);
-#include "tst_rules.moc"
+#include "test_rules.moc"

@@ -135,4 +135,4 @@ void Cp932Test::hugeLineDecodesQuickly() {
 }
 
 REGISTER_SUITE(Cp932Test);
-#include "tst_cp932.moc"
+#include "test_cp932.moc"

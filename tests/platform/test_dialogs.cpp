@@ -195,4 +195,4 @@ void DialogsTest::noPrinterIsReportedWithoutADialog() {
 }
 
 REGISTER_SUITE(DialogsTest);
-#include "tst_dialogs.moc"
+#include "test_dialogs.moc"

@@ -283,4 +283,4 @@ int main(int argc, char** argv) {
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "x11_lookup.moc"
+#include "test_x11_lookup.moc"
