@@ -1,5 +1,6 @@
 #include "mainwin/form1.h"
 #include "tests/mainwin/started_form1.h"
+#include "tests/support/suites.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -227,5 +228,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1)
+REGISTER_SUITE(TestForm1);
 #include "test_form1.moc"

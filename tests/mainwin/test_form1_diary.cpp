@@ -1,6 +1,7 @@
 #include "tests/mainwin/started_form1.h"
 
 #include "mainwin/side_grid.h"
+#include "tests/support/suites.h"
 
 #include <QFile>
 #include <QPlainTextEdit>
@@ -183,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Diary)
+REGISTER_SUITE(TestForm1Diary);
 #include "test_form1_diary.moc"

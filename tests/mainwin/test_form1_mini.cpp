@@ -1,5 +1,6 @@
 #include "mainwin/form1.h"
 #include "tests/mainwin/started_form1.h"
+#include "tests/support/suites.h"
 
 #include "platform/spin_button.h"
 #include "platform/twips.h"
@@ -196,5 +197,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Mini)
+REGISTER_SUITE(TestForm1Mini);
 #include "test_form1_mini.moc"

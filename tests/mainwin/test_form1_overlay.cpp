@@ -2,6 +2,7 @@
 #include "tests/mainwin/started_form1.h"
 
 #include "platform/twips.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 
@@ -186,5 +187,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Overlay)
+REGISTER_SUITE(TestForm1Overlay);
 #include "test_form1_overlay.moc"

@@ -1,6 +1,7 @@
 #include "tests/mainwin/started_form1.h"
 
 #include "platform/twips.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 
@@ -256,5 +257,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestForm1Pictures)
+REGISTER_SUITE(TestForm1Pictures);
 #include "test_form1_pictures.moc"

@@ -1,4 +1,5 @@
 #include "mainwin/screen_sizes.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 
@@ -59,5 +60,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestScreenSizes)
+REGISTER_SUITE(TestScreenSizes);
 #include "test_screen_sizes.moc"
