@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QDialogButtonBox>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
@@ -15,11 +16,23 @@
 
 namespace platform {
 
+namespace {
+
+// A face the list does not hold by its own name (ＭＳ ゴシック stands for IPAGothic here) is
+// shown as the face it is drawn with, so the list starts on it rather than on the first face.
+QFont listedFont(const FontChoice& initial) {
+    QFont font = initial.applyTo(QApplication::font());
+    font.setFamily(QFontInfo(font).family());
+    return font;
+}
+
+} // namespace
+
 FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
-    : QDialog(parent), fonts_(new QFontDialog(initial.applyTo(QApplication::font()), this)),
+    : QDialog(parent), fonts_(new QFontDialog(listedFont(initial), this)),
       colorButton_(new QPushButton(this)), bold_(new QCheckBox(QStringLiteral("太字(&B)"), this)),
       italic_(new QCheckBox(QStringLiteral("斜体(&I)"), this)), color_(initial.color),
-      shown_(fonts_->currentFont()) {
+      shown_(fonts_->currentFont()), initialFace_(initial.name), listedFace_(shown_.family()) {
     fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
     fonts_->setWindowFlags(Qt::Widget);
     fonts_->setSizeGripEnabled(false);
@@ -56,6 +69,9 @@ FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
 
 FontChoice FontColorDialog::choice() const {
     FontChoice choice = FontChoice::fromQFont(fonts_->currentFont(), color_);
+    // The face the dialog started on keeps the name it was given.
+    if (!initialFace_.isEmpty() && choice.name == listedFace_)
+        choice.name = initialFace_;
     choice.bold = bold_->isChecked();
     choice.italic = italic_->isChecked();
     return choice;

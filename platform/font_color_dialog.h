@@ -31,6 +31,8 @@ private:
     QCheckBox* italic_;
     VbColor color_;
     QFont shown_;
+    QString initialFace_;
+    QString listedFace_;
 };
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/font_color_dialog.h"
+#include "platform/fonts.h"
 #include "platform/scripted_dialogs.h"
 #include "tests/support/suites.h"
 
@@ -47,6 +48,7 @@ private slots:
     void emptyFaceKeepsTheBaseFace();
     void fontDialogAnswersEveryPart();
     void boldAndItalicFollowStylesNotFaces();
+    void substitutedFaceIsListedAndKeepsItsName();
     void escapeInTheFontPartCancelsTheDialog();
     void noPrinterIsReportedWithoutADialog();
 };
@@ -173,6 +175,19 @@ void DialogsTest::boldAndItalicFollowStylesNotFaces() {
     fonts->setCurrentFont(QFont(QStringLiteral("IPAGothic"), 10));
     QCOMPARE(dialog.choice().name, QStringLiteral("IPAGothic"));
     QVERIFY(dialog.choice().bold);
+}
+
+// ＭＳ ゴシック is drawn with IPAGothic: the list starts there, and OK on it hands back the name
+// the caller gave; another face picked is handed back by its own name.
+void DialogsTest::substitutedFaceIsListedAndKeepsItsName() {
+    installFontSubstitutions();
+    FontChoice start = gothic12();
+    start.name = faces::Gothic;
+    FontColorDialog dialog(start);
+    QCOMPARE(fontPart(dialog)->currentFont().family(), QStringLiteral("IPAGothic"));
+    QCOMPARE(dialog.choice().name, faces::Gothic);
+    fontPart(dialog)->setCurrentFont(QFont(QStringLiteral("IPAMincho"), 12));
+    QCOMPARE(dialog.choice().name, QStringLiteral("IPAMincho"));
 }
 
 void DialogsTest::escapeInTheFontPartCancelsTheDialog() {
