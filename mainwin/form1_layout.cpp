@@ -3,6 +3,7 @@
 #include "mainwin/text_color.h"
 
 #include "platform/fonts.h"
+#include "platform/named.h"
 #include "platform/twips.h"
 
 namespace mainwin {
@@ -10,11 +11,6 @@ namespace mainwin {
 using namespace platform;
 
 namespace {
-
-template <class W> W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 void placeWidget(QWidget* w, int left, int top, int width, int height) {
     w->setGeometry(pixelRect(left, top, width, height));

@@ -3,6 +3,7 @@
 #include "core/veldor1.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/named.h"
 #include "platform/numbers.h"
 #include "platform/screen.h"
 #include "platform/services.h"
@@ -17,15 +18,6 @@
 namespace views {
 
 using namespace platform;
-
-namespace {
-
-template <class W> W* named(W* object, const QString& name) {
-    object->setObjectName(name);
-    return object;
-}
-
-} // namespace
 
 Form11::Form11(core::Veldor1& state, Services& services, WindowRegistry& windows)
     : state_(state), services_(services), windows_(windows) {

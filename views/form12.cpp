@@ -3,6 +3,7 @@
 #include "core/veldor1.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/named.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
@@ -19,11 +20,6 @@ namespace {
 // The years the date arithmetic covers; the window never shows one outside them.
 constexpr int FirstYear = 100;
 constexpr int LastYear = 9999;
-
-template <class W> W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "core/veldor1.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/named.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -30,11 +31,6 @@ const char16_t* const SlotTexts[] = {
 
 const char16_t* const ModeCaptions[] = {u"毎月変更", u"四季変更", u"昼夜変更", u"一枚固定",
                                         u"日替わり"};
-
-template <class W> W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 void setBack(QWidget& widget, VbColor back, QPalette::ColorRole role) {
     QPalette palette = widget.palette();

@@ -6,6 +6,7 @@
 #include "core/veldor1.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
+#include "platform/named.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
@@ -19,11 +20,6 @@ namespace {
 
 constexpr VbColor HolidayBack{0xC0FFFF};
 constexpr VbColor TextBack{0xFFFFC0};
-
-template <class W> W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 void setBaseColor(QWidget& box, VbColor back) {
     QPalette palette = box.palette();

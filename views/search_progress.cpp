@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/fonts.h"
+#include "platform/named.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -20,11 +21,6 @@ struct WaitCursor {
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
-
-template <class W> W* named(W* widget, const QString& name) {
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 
