@@ -1,5 +1,8 @@
 #include "views/picture_box.h"
 
+#include "platform/textfile.h"
+
+#include <QFile>
 #include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
@@ -14,7 +17,10 @@ bool PictureBox::loadPicture(const QString& path) {
     clearPicture();
     if (path.isEmpty())
         return false;
-    QImageReader reader(path);
+    QFile file;
+    if (!platform::openRegularFile(file, path))
+        return false;
+    QImageReader reader(&file);
     const QSize own = reader.size();
     // A large photograph is decoded at the width shown, sparing a full decode.
     if (own.isValid() && width() > 0 && own.width() > width()) {

@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 using mainwin::Form1;
 using platform::toPixels;
 using testing::settingsWith;
@@ -44,6 +46,8 @@ struct MiniStarted : Started {
         return *h.windows->find<Form11>()->MonthLayer->drawing();
     }
 };
+
+enum class NoPicture { Masked, Missing, Pipe };
 
 } // namespace
 
@@ -94,19 +98,24 @@ private slots:
     }
 
     // Without a picture the calendar is drawn on the grey background; the window keeps the
-    // class width and the height it had, and no message is shown.
+    // class width and the height it had, and no message is shown. A pipe in the picture's
+    // place is no picture either, and is never read.
     void maskedOrMissingPicture_data() {
-        QTest::addColumn<bool>("masked");
-        QTest::newRow("ﾏｽｸ") << true;
-        QTest::newRow("missing file") << false;
+        QTest::addColumn<NoPicture>("cause");
+        QTest::newRow("ﾏｽｸ") << NoPicture::Masked;
+        QTest::newRow("missing file") << NoPicture::Missing;
+        QTest::newRow("pipe") << NoPicture::Pipe;
     }
     void maskedOrMissingPicture() {
-        QFETCH(bool, masked);
+        QFETCH(NoPicture, cause);
         MiniStarted s;
-        if (masked)
+        const QString picture = s.h.path(QStringLiteral("picture.bmp"));
+        if (cause == NoPicture::Masked)
             s.form->SSCheck[10]->setValue(true);
         else
-            QVERIFY(QFile::remove(s.h.path(QStringLiteral("picture.bmp"))));
+            QVERIFY(QFile::remove(picture));
+        if (cause == NoPicture::Pipe)
+            QCOMPARE(::mkfifo(qPrintable(picture), 0600), 0);
         Form11* mini = s.pressMini();
         QVERIFY(mini->isVisible());
         QCOMPARE(mini->size(), QSize(toPixels(2600), toPixels(2184)));
