@@ -1,5 +1,6 @@
 #include "designer/designer_windows.h"
 
+#include "designer/form10.h"
 #include "designer/form8.h"
 #include "designer/form9.h"
 #include "platform/window_registry.h"
@@ -11,6 +12,7 @@ void defineDesignerWindows(platform::WindowRegistry& windows, core::Veldor1& sta
                            platform::Services& services) {
     windows.define<Form8>([&] { return new Form8(state, services, windows); });
     windows.define<Form9>([&] { return new Form9(state, windows); });
+    windows.define<Form10>([] { return new Form10(); });
 }
 
 void openDesignerFrom(views::Form2& dialog, platform::WindowRegistry& windows) {

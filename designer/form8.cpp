@@ -1,6 +1,7 @@
 #include "designer/form8.h"
 
 #include "core/veldor1.h"
+#include "designer/form10.h"
 #include "designer/form9.h"
 #include "designer/page_picture.h"
 #include "designer/style_fonts.h"
@@ -30,8 +31,11 @@ Form8::Form8(core::Veldor1& state, Services& services, WindowRegistry& windows)
       page_(designPage()) {
     buildControls();
     connectControls();
-    // Its dialog goes with the designer, however the designer is closed.
-    connect(this, &Form::Unloaded, this, [this] { windows_.unload<Form9>(); });
+    // Its dialog and its canvas go with the designer, however the designer is closed.
+    connect(this, &Form::Unloaded, this, [this] {
+        windows_.unload<Form9>();
+        windows_.unload<Form10>();
+    });
 }
 
 void Form8::buildControls() {
@@ -107,6 +111,8 @@ void Form8::buildOptions() {
 
 void Form8::connectControls() {
     connect(SSCommand1, &SSCommand::Click, this, &Form8::showClicked);
+    connect(SSCommand2, &SSCommand::Click, this, &Form8::printClicked);
+    connect(SSCommand8, &SSCommand::Click, this, &Form8::saveClicked);
     connect(SSCommand3, &SSCommand::Click, this, [this] { windows_.unload<Form8>(); });
     connect(SSCommand4, &SSCommand::Click, this, &Form8::settingsClicked);
     connect(SSCommand6, &SSCommand::Click, this, &Form8::printerClicked);

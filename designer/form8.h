@@ -79,6 +79,8 @@ private:
     qint16 selectedSlot() const;
     void fontClicked();
     void printerClicked();
+    void printClicked();
+    void saveClicked();
     void settingsClicked();
     bool movePicture(const QKeyEvent& e);
 

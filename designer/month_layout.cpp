@@ -5,6 +5,8 @@
 #include "core/page_style.h"
 #include "platform/numbers.h"
 
+#include <algorithm>
+
 namespace designer {
 
 using platform::VbColor;
@@ -80,6 +82,11 @@ void CollectHolidayCells(const Page& page, core::PageStyle& style) {
                 style.HolidayCells[size_t(++style.HolidayCellCount)] = qint16(n);
         }
     }
+}
+
+bool isHolidayCell(const core::PageStyle& style, int n) {
+    const auto first = style.HolidayCells.begin() + 1;
+    return std::find(first, first + style.HolidayCellCount, n) != first + style.HolidayCellCount;
 }
 
 } // namespace designer

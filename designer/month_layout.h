@@ -21,4 +21,7 @@ void LayoutMonth(Page& page, core::PageStyle& style, qint16 year, qint16 month);
 // Records the Monday..Saturday cells that carry the Sunday colour, empty cells included.
 void CollectHolidayCells(const Page& page, core::PageStyle& style);
 
+// Whether cell n is one of the holiday cells collected at the last 表示.
+bool isHolidayCell(const core::PageStyle& style, int n);
+
 } // namespace designer

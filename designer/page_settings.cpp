@@ -1,6 +1,7 @@
 #include "designer/page_settings.h"
 
 #include "core/page_style.h"
+#include "designer/month_layout.h"
 #include "designer/preview_fonts.h"
 #include "platform/numbers.h"
 
@@ -9,11 +10,6 @@
 namespace designer {
 
 namespace {
-
-bool isHolidayCell(const core::PageStyle& style, int n) {
-    const auto first = style.HolidayCells.begin() + 1;
-    return std::find(first, first + style.HolidayCellCount, n) != first + style.HolidayCellCount;
-}
 
 // A title sized from its style element, measured on the widest year; it then shows `caption`.
 void sizeTitle(Page& page, PageText& title, const core::PageStyle& style, int element,

@@ -31,4 +31,31 @@ std::optional<PictureFile> readPictureFile(const QString& path) {
     return PictureFile{own.isValid() ? own : image.size(), std::move(image)};
 }
 
+std::optional<QSize> pictureSize(const QString& path) {
+    QFile file;
+    if (!platform::openRegularFile(file, path))
+        return std::nullopt;
+    QImageReader reader(&file);
+    const QSize own = reader.size();
+    if (own.isValid())
+        return own;
+    const QImage image = reader.read();
+    return image.isNull() ? std::nullopt : std::optional<QSize>(image.size());
+}
+
+std::optional<QImage> readPictureAtMost(const QString& path, QSize size) {
+    QFile file;
+    if (!platform::openRegularFile(file, path))
+        return std::nullopt;
+    QImageReader reader(&file);
+    const QSize own = reader.size();
+    if (own.isValid() && size.isValid() && size.width() < own.width() &&
+        size.height() < own.height())
+        reader.setScaledSize(size);
+    QImage image = reader.read();
+    if (image.isNull())
+        return std::nullopt;
+    return image;
+}
+
 } // namespace designer

@@ -18,4 +18,11 @@ struct PictureFile {
 // nullopt when the file is missing or holds no picture Qt can read.
 std::optional<PictureFile> readPictureFile(const QString& path);
 
+// The picture's own size without decoding it; nullopt as above.
+std::optional<QSize> pictureSize(const QString& path);
+
+// The picture decoded at `size` when that is smaller than its own, else at its own size;
+// nullopt as above.
+std::optional<QImage> readPictureAtMost(const QString& path, QSize size);
+
 } // namespace designer

@@ -43,15 +43,9 @@ QString freePdfPath(const QString& documentName) {
     return path;
 }
 
-// The default printer keeps its own paper unless one is asked for.
-bool printOnPrinter(Dialogs& dialogs, const std::optional<QPageSize>& paper,
-                    QPageLayout::Orientation orientation, const QString& documentName,
-                    const DrawDocument& draw) {
-    QPrinter printer(QPrinter::HighResolution);
+bool drawOnPrinter(Dialogs& dialogs, QPrinter& printer, const QString& documentName,
+                   const DrawDocument& draw) {
     printer.setDocName(documentName);
-    if (paper)
-        printer.setPageSize(*paper);
-    printer.setPageOrientation(orientation);
     QPainter painter;
     if (!painter.begin(&printer)) {
         reportFailure(dialogs,
@@ -65,6 +59,17 @@ bool printOnPrinter(Dialogs& dialogs, const std::optional<QPageSize>& paper,
         return false;
     }
     return true;
+}
+
+// The default printer keeps its own paper unless one is asked for.
+bool printOnPrinter(Dialogs& dialogs, const std::optional<QPageSize>& paper,
+                    QPageLayout::Orientation orientation, const QString& documentName,
+                    const DrawDocument& draw) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (paper)
+        printer.setPageSize(*paper);
+    printer.setPageOrientation(orientation);
+    return drawOnPrinter(dialogs, printer, documentName, draw);
 }
 
 // The whole sheet is printable on a PDF. The file is written through a save file, so a
@@ -123,6 +128,17 @@ bool QtPrinter::printPages(const QList<QImage>& pages, QPageLayout::Orientation 
                                  drawPage(painter, pages[i], area);
                              }
                          });
+}
+
+bool QtPrinter::printPageOn(QPrinter& printer, const QImage& page, const QString& documentName) {
+    const DrawDocument draw = [&page](QPainter& painter, QPagedPaintDevice&, const QRect& area) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        drawPage(painter, page, area);
+    };
+    if (QPrinterInfo::availablePrinters().isEmpty())
+        return printToPdf(dialogs_, printer.pageLayout().pageSize(),
+                          printer.pageLayout().orientation(), documentName, draw);
+    return drawOnPrinter(dialogs_, printer, documentName, draw);
 }
 
 bool QtPrinter::printTextPage(const TextPage& page, const QString& documentName) {

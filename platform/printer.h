@@ -8,6 +8,8 @@
 #include <QPageSize>
 #include <QString>
 
+class QPrinter;
+
 namespace platform {
 
 class Dialogs;
@@ -32,6 +34,9 @@ public:
     virtual bool printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                             const QString& documentName) = 0;
     virtual bool printTextPage(const TextPage& page, const QString& documentName) = 0;
+    // One page on the printer the user chose, at its paper and orientation.
+    virtual bool printPageOn(QPrinter& printer, const QImage& page,
+                             const QString& documentName) = 0;
 };
 
 // The default printer; on a machine without one the document becomes a PDF file in the
@@ -44,6 +49,7 @@ public:
     bool printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                     const QString& documentName) override;
     bool printTextPage(const TextPage& page, const QString& documentName) override;
+    bool printPageOn(QPrinter& printer, const QImage& page, const QString& documentName) override;
 
 private:
     Dialogs& dialogs_;
@@ -71,6 +77,10 @@ public:
     }
     bool printTextPage(const TextPage& page, const QString& documentName) override {
         textDocuments.append({page, documentName});
+        return true;
+    }
+    bool printPageOn(QPrinter&, const QImage& page, const QString& documentName) override {
+        documents.append({{page}, QPageLayout::Portrait, documentName});
         return true;
     }
 };

@@ -152,6 +152,10 @@ WriteResult writeLines(const QString& path, const QStringList& lines) {
     const Cp932Encoded encoded = encodeLines(lines);
     if (!encoded.ok())
         return badCharFailure(encoded.badChar);
+    return writeFile(path, encoded.bytes);
+}
+
+WriteResult writeFile(const QString& path, const QByteArray& bytes) {
     // A link to a device or pipe is never replaced by a file of its own, nor written into.
     if (const int problem = saveTargetProblem(path))
         return writeFailure(path, problem);
@@ -164,7 +168,7 @@ WriteResult writeLines(const QString& path, const QStringList& lines) {
         return writeFailure(path, lastError());
     // flush() first: without it a full disk is only noticed after commit() reported success.
     errno = 0;
-    if (!writeAll(file, encoded.bytes) || !file.flush()) {
+    if (!writeAll(file, bytes) || !file.flush()) {
         const int error = lastError();
         file.cancelWriting();
         return writeFailure(path, error);

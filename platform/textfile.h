@@ -44,6 +44,9 @@ struct WriteResult {
 WriteResult writeLines(const QString& path, const QStringList& lines);
 WriteResult writeLines(QIODevice& device, const QStringList& lines);
 
+// Replaces a file with the bytes given, atomically and under the same rules as writeLines.
+WriteResult writeFile(const QString& path, const QByteArray& bytes);
+
 // Stands for a file that is a device, pipe or socket where failureCause takes an error number.
 constexpr int NotRegularFile = -1;
 

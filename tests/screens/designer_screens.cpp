@@ -1,3 +1,4 @@
+#include "designer/form10.h"
 #include "tests/designer/designer_world.h"
 
 #include <QApplication>
@@ -37,9 +38,21 @@ void press(QWidget* button) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// "保存" answered OK at both questions: the canvas window, and the whole page it holds.
+void saveCanvas(testing::DesignerWorld& d, designer::Form8* w, const QString& outDir,
+                const QString& name) {
+    press(w->SSCommand8);
+    auto* canvas = d.h.windows->find<designer::Form10>();
+    save(*canvas, outDir, name);
+    const QString page = QDir(outDir).filePath(name + QStringLiteral("_page.png"));
+    canvas->page().save(page);
+    QTextStream(stdout) << page << Qt::endl;
+}
+
 } // namespace
 
-// The designer after "表示" for December 2026 with a picture; with the grid in the upper part
+// The designer after "表示" for December 2026 with a picture, and the page saved from it with
+// and without "透明"; with the grid in the upper part
 // over the transparent picture; with English headers and custom colours; and its colour and
 // size dialog.
 void renderDesigner(const QString& outDir) {
@@ -47,6 +60,10 @@ void renderDesigner(const QString& outDir) {
     d.h.state.ImagePaths[12] = winterPicture(d.h);
     designer::Form8* w = d.shown(12);
     save(*w, outDir, QStringLiteral("form8_2026_12"));
+    saveCanvas(d, w, outDir, QStringLiteral("form10"));
+    w->SSCheck1->setValue(true);
+    saveCanvas(d, w, outDir, QStringLiteral("form10_transparent"));
+    w->SSCheck1->setValue(false);
 
     w->SSCheck4->setValue(true);
     w->SSCheck1->setValue(true);

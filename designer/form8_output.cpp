@@ -1,0 +1,88 @@
+#include "designer/form8.h"
+
+#include "core/veldor1.h"
+#include "designer/form10.h"
+#include "designer/page_compose.h"
+#include "designer/page_save.h"
+#include "designer/picture_file.h"
+#include "platform/dialogs.h"
+#include "platform/printer.h"
+#include "platform/services.h"
+#include "platform/textfile.h"
+#include "platform/window_registry.h"
+
+#include <cmath>
+
+namespace designer {
+
+using namespace platform;
+
+namespace {
+
+constexpr double TwipsPerInch = 1440;
+
+bool agreed(Dialogs& dialogs, const QString& question, const QString& title) {
+    return dialogs.message(question, Buttons::OkCancel, title) == Answer::Ok;
+}
+
+void reportError(Dialogs& dialogs, const QString& why) {
+    dialogs.message(why, Buttons::Ok, QStringLiteral("エラー"), Icon::Exclamation);
+}
+
+int dots(double twips, int dotsPerInch) {
+    return int(std::lround(twips * dotsPerInch / TwipsPerInch));
+}
+
+} // namespace
+
+void Form8::printClicked() {
+    Dialogs& dialogs = services_.dialogs;
+    if (!agreed(dialogs, QStringLiteral("　　印刷しますか？"), QStringLiteral("印刷")))
+        return;
+    const int dpi = services_.printer.dotsPerInch();
+    const QSize sheet(dots(page_.paper.width(), dpi), dots(page_.paper.height(), dpi));
+    QImage picture;
+    if (page_.picture.PictureState > 0) {
+        const QSize shown(dots(page_.picture.width * page_.paper.width() / FrameWidth, dpi),
+                          dots(page_.picture.height * page_.paper.height() / FrameHeight, dpi));
+        picture = readPictureAtMost(page_.picture.path, shown).value_or(QImage());
+    }
+    if (page_.picture.PictureState < 0 || (page_.picture.PictureState > 0 && picture.isNull())) {
+        dialogs.message(QStringLiteral("　画像が不正なので印刷を中止します"), Buttons::Ok,
+                        QStringLiteral("印刷情報"));
+        return;
+    }
+    setUpPrinter();
+    services_.printer.printPageOn(
+        printer_, composePrintedPage(page_, state_.Style, picture, sheet, dpi), caption());
+}
+
+void Form8::saveClicked() {
+    Dialogs& dialogs = services_.dialogs;
+    if (!agreed(dialogs, QStringLiteral("　　保存イメージを作成しますか？"),
+                QStringLiteral("保存")))
+        return;
+    const qint16 slot = selectedSlot();
+    if (slot < 1 || slot > 21) {
+        reportError(dialogs, QStringLiteral("保存する画像の項目が選ばれていません。"));
+        return;
+    }
+    const QString file = currentDirFile(savedPageName(state_.ViewYear, slot));
+    const QString picture =
+        state_.Style.DesignerPictureOn > 0 ? state_.ImagePaths[size_t(slot)] : QString();
+    const ComposedPage composed = composeForSaving(page_, picture);
+    if (!composed.page) {
+        reportError(dialogs, QStringLiteral("%1 を保存できません: %2").arg(file, composed.error));
+        return;
+    }
+    Form10* canvas = windows_.show<Form10>();
+    canvas->setPage(*composed.page);
+    canvas->raise();
+    if (!agreed(dialogs, QStringLiteral("　　保存しますか？"), QStringLiteral("保存")))
+        return;
+    const WriteResult written = writeFile(file, bitmapBytes(*composed.page));
+    if (!written.ok)
+        reportError(dialogs, written.error);
+}
+
+} // namespace designer

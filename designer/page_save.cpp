@@ -1,0 +1,48 @@
+#include "designer/page_save.h"
+
+#include "designer/page_compose.h"
+#include "designer/picture_file.h"
+
+#include <QBuffer>
+
+namespace designer {
+
+QString savedPageName(qint16 year, qint16 slot) {
+    return QStringLiteral("VD%1%2.BMP").arg(year).arg(slot, 2, 10, QLatin1Char('0'));
+}
+
+ComposedPage composeForSaving(const Page& page, const QString& picturePath) {
+    const auto unreadable = [&] {
+        return ComposedPage{std::nullopt,
+                            QStringLiteral("画像 %1 を読めません。").arg(picturePath)};
+    };
+    QSize own;
+    if (!picturePath.isEmpty()) {
+        const auto size = pictureSize(picturePath);
+        if (!size)
+            return unreadable();
+        own = *size;
+    }
+    const auto canvas = saveCanvas(page, own);
+    if (!canvas)
+        return {std::nullopt, QStringLiteral("ページが大きすぎます。")};
+    QImage picture;
+    if (!picturePath.isEmpty()) {
+        auto read = readPictureAtMost(picturePath, canvas->picture.size());
+        if (!read)
+            return unreadable();
+        picture = std::move(*read);
+    }
+    return {composeSavedPage(page, *canvas, picture), {}};
+}
+
+QByteArray bitmapBytes(const QImage& page) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    // Without an alpha channel Qt writes 24 bits a pixel, which every viewer reads.
+    page.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
+    return bytes;
+}
+
+} // namespace designer

@@ -1,0 +1,176 @@
+#include "designer/form10.h"
+#include "designer/page_save.h"
+#include "designer_world.h"
+#include "tests/support/suites.h"
+
+#include <QDir>
+#include <QFile>
+
+using designer::Form10;
+using platform::Answer;
+
+namespace {
+
+QByteArray contents(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A picture file that holds no picture.
+QString brokenPicture(const testing::DesignerWorld& world) {
+    const QString path = world.h.path(QStringLiteral("broken.jpg"));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write("not a picture");
+    return path;
+}
+
+// The colour the slot's picture decodes to (a JPEG of one colour may be off by a step).
+QColor pictureColour(const testing::DesignerWorld& world) {
+    return QImage(world.h.state.ImagePaths[12]).pixelColor(5, 5);
+}
+
+bool asked(const testing::DesignerWorld& world, const QString& title, const QString& part) {
+    for (const auto& a : world.h.dialogs.asked)
+        if (a.title == title && a.text.contains(part))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TestForm8Output : public QObject {
+    Q_OBJECT
+private slots:
+    void fileNames_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("slot 3") << 2026 << 3 << "VD202603.BMP";
+        QTest::newRow("slot 12") << 2026 << 12 << "VD202612.BMP";
+        QTest::newRow("year 999") << 999 << 21 << "VD99921.BMP";
+    }
+    void fileNames() {
+        QFETCH(int, year);
+        QFETCH(int, slot);
+        QFETCH(QString, name);
+        QCOMPARE(designer::savedPageName(qint16(year), qint16(slot)), name);
+    }
+
+    // The page is composed on the canvas and written as a 24-bit bitmap, replacing an older
+    // file of the same name.
+    void saveWritesTheCanvasAsABitmap() {
+        testing::DesignerWorld world;
+        designer::Form8* w = world.shown(12);
+        const QString file = world.h.path(QStringLiteral("VD202612.BMP"));
+        QFile old(file);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
+        old.close();
+        QTest::mouseClick(w->SSCommand8, Qt::LeftButton);
+        QCOMPARE(world.h.dialogs.asked.size(), 2);
+        QCOMPARE(world.h.dialogs.asked[0].text, QStringLiteral("　　保存イメージを作成しますか？"));
+        QCOMPARE(world.h.dialogs.asked[1].text, QStringLiteral("　　保存しますか？"));
+        QCOMPARE(world.h.dialogs.asked[1].title, QStringLiteral("保存"));
+        const QByteArray bytes = contents(file);
+        QCOMPARE(bytes.left(2), QByteArray("BM"));
+        QCOMPARE(int(uchar(bytes[28])), 24);
+        const QImage saved = QImage::fromData(bytes, "BMP");
+        auto* canvas = world.h.windows->find<Form10>();
+        QVERIFY(canvas && canvas->isVisible());
+        QCOMPARE(canvas->caption(), QStringLiteral("保存イメージ"));
+        QCOMPARE(saved, canvas->page().convertToFormat(QImage::Format_RGB32));
+        // The picture at its place: 240 twips in, at the page's scale.
+        const QPoint inPicture(int(240 * saved.width() / 3720.0) + 5,
+                               int(240 * saved.height() / 5260.0) + 5);
+        QCOMPARE(saved.pixelColor(inPicture), pictureColour(world));
+        // The canvas goes with the designer.
+        QTest::mouseClick(w->SSCommand3, Qt::LeftButton);
+        QVERIFY(!world.h.windows->isLoaded<Form10>());
+    }
+
+    void cancelAtEitherQuestionWritesNothing_data() {
+        QTest::addColumn<int>("cancelAt");
+        QTest::newRow("composing") << 0;
+        QTest::newRow("saving") << 1;
+    }
+    void cancelAtEitherQuestionWritesNothing() {
+        QFETCH(int, cancelAt);
+        testing::DesignerWorld world;
+        designer::Form8* w = world.shown(12);
+        if (cancelAt == 1)
+            world.h.dialogs.answers << Answer::Ok;
+        world.h.dialogs.answers << Answer::Cancel;
+        QTest::mouseClick(w->SSCommand8, Qt::LeftButton);
+        QCOMPARE(world.h.dialogs.asked.size(), cancelAt + 1);
+        QCOMPARE(world.h.windows->isLoaded<Form10>(), cancelAt == 1);
+        QVERIFY(!QFile::exists(world.h.path(QStringLiteral("VD202612.BMP"))));
+    }
+
+    // Each failure is told in a message titled "エラー" and no file is written.
+    void failedSavesSaySo_data() {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no slot selected") << "no slot"
+                                          << "選ばれていません";
+        QTest::newRow("picture gone") << "gone"
+                                      << "december.jpg";
+        QTest::newRow("picture unreadable") << "broken"
+                                            << "december.jpg";
+        QTest::newRow("the name is a folder") << "folder"
+                                              << "VD202612.BMP";
+    }
+    void failedSavesSaySo() {
+        QFETCH(QString, failure);
+        QFETCH(QString, told);
+        testing::DesignerWorld world;
+        designer::Form8* w = world.shown(failure == u"no slot" ? 0 : 12);
+        const QString picture = world.h.state.ImagePaths[12];
+        if (failure == u"gone")
+            QVERIFY(QFile::remove(picture));
+        if (failure == u"broken") {
+            QFile::remove(picture);
+            QVERIFY(QFile::rename(brokenPicture(world), picture));
+        }
+        if (failure == u"folder")
+            QVERIFY(QDir(world.h.current.path()).mkdir(QStringLiteral("VD202612.BMP")));
+        QTest::mouseClick(w->SSCommand8, Qt::LeftButton);
+        QVERIFY2(asked(world, QStringLiteral("エラー"), told),
+                 qPrintable(world.h.dialogs.asked.last().text));
+        QVERIFY(!QFileInfo(world.h.path(QStringLiteral("VD202612.BMP"))).isFile());
+    }
+
+    void printSendsOnePage() {
+        testing::DesignerWorld world;
+        designer::Form8* w = world.shown(12);
+        QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+        QCOMPARE(world.h.dialogs.asked[0].text, QStringLiteral("　　印刷しますか？"));
+        QCOMPARE(world.h.dialogs.asked[0].title, QStringLiteral("印刷"));
+        QCOMPARE(world.h.printer.documents.size(), 1);
+        const QImage page = world.h.printer.documents[0].pages.value(0);
+        QCOMPARE(page.size(), QSize(794, 1123)); // A4 at the test printer's 96 dots an inch
+        QCOMPARE(page.pixelColor(60, 60), pictureColour(world));
+    }
+
+    void printStopsWithoutAnything_data() {
+        QTest::addColumn<bool>("brokenPicture");
+        QTest::newRow("cancelled") << false;
+        QTest::newRow("picture failed at 表示") << true;
+    }
+    void printStopsWithoutAnything() {
+        QFETCH(bool, brokenPicture);
+        testing::DesignerWorld world;
+        if (brokenPicture)
+            world.h.state.ImagePaths[12] = ::brokenPicture(world);
+        designer::Form8* w = world.shown(12);
+        if (!brokenPicture)
+            world.h.dialogs.answers << Answer::Cancel;
+        QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+        QVERIFY(world.h.printer.documents.isEmpty());
+        QCOMPARE(asked(world, QStringLiteral("印刷情報"),
+                       QStringLiteral("　画像が不正なので印刷を中止します")),
+                 brokenPicture);
+    }
+};
+
+REGISTER_SUITE(TestForm8Output);
+#include "test_form8_output.moc"
