@@ -148,21 +148,18 @@ WriteResult writeLines(QIODevice& device, const QStringList& lines) {
     return WriteResult::success();
 }
 
-WriteResult writeLines(const QString& path, const QStringList& lines) {
-    const Cp932Encoded encoded = encodeLines(lines);
-    if (!encoded.ok())
-        return badCharFailure(encoded.badChar);
-    return writeFile(path, encoded.bytes);
-}
+namespace {
 
-WriteResult writeFile(const QString& path, const QByteArray& bytes) {
+enum class InPlace { Allowed, Refused };
+
+WriteResult replaceFile(const QString& path, const QByteArray& bytes, InPlace inPlace) {
     // A link to a device or pipe is never replaced by a file of its own, nor written into.
     if (const int problem = saveTargetProblem(path))
         return writeFailure(path, problem);
     QSaveFile file(path);
     // Where no scratch file can be made beside it (a folder the user may not write to), the
     // file is written in place if the user may write the file itself.
-    file.setDirectWriteFallback(true);
+    file.setDirectWriteFallback(inPlace == InPlace::Allowed);
     errno = 0;
     if (!file.open(QIODevice::WriteOnly))
         return writeFailure(path, lastError());
@@ -177,6 +174,19 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes) {
     if (!file.commit())
         return writeFailure(path, lastError());
     return WriteResult::success();
+}
+
+} // namespace
+
+WriteResult writeLines(const QString& path, const QStringList& lines) {
+    const Cp932Encoded encoded = encodeLines(lines);
+    if (!encoded.ok())
+        return badCharFailure(encoded.badChar);
+    return replaceFile(path, encoded.bytes, InPlace::Allowed);
+}
+
+WriteResult writeFile(const QString& path, const QByteArray& bytes) {
+    return replaceFile(path, bytes, InPlace::Refused);
 }
 
 QString failureCause(int error) {

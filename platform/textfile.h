@@ -44,7 +44,8 @@ struct WriteResult {
 WriteResult writeLines(const QString& path, const QStringList& lines);
 WriteResult writeLines(QIODevice& device, const QStringList& lines);
 
-// Replaces a file with the bytes given, atomically and under the same rules as writeLines.
+// Replaces a file with the bytes given, always atomically: where no scratch file can be made
+// beside it the write fails and the old file stays as it was. Otherwise as writeLines.
 WriteResult writeFile(const QString& path, const QByteArray& bytes);
 
 // Stands for a file that is a device, pipe or socket where failureCause takes an error number.

@@ -315,28 +315,34 @@ void TextFileTest::savesOnlyOverRegularFiles() {
 }
 
 // TABSLIP.DEF at the root of a drive the user may not write to, the file itself writable:
-// saved in place. Where the file may not be written either, the save says why.
+// saved in place. Where the file may not be written either, the save says why. A file that
+// must only ever be replaced whole is not written there at all.
 void TextFileTest::writesInPlaceWhereNoScratchFileCanBeMade() {
     QVERIFY(QDir().mkdir(QStringLiteral("root")));
     putBytes(QStringLiteral("root/TABSLIP.DEF"), "old and longer\r\n");
     putBytes(QStringLiteral("root/VELDOR.DEF"), "kept\r\n");
+    putBytes(QStringLiteral("root/VD202612.BMP"), "BM old page");
     // Group and others alike: a superuser acting as "nobody" keeps the superuser's groups.
     QCOMPARE(::chmod("root/TABSLIP.DEF", 0666), 0);
+    QCOMPARE(::chmod("root/VD202612.BMP", 0666), 0);
     QCOMPARE(::chmod("root/VELDOR.DEF", 0444), 0);
     QCOMPARE(::chmod(".", 0755), 0);
     QCOMPARE(::chmod("root", 0555), 0);
     const QString tabslip = QDir::current().filePath(QStringLiteral("root/TABSLIP.DEF"));
     const QString veldor = QDir::current().filePath(QStringLiteral("root/VELDOR.DEF"));
     const QString diary = QDir::current().filePath(QStringLiteral("root/202612.CAL"));
+    const QString bitmap = QDir::current().filePath(QStringLiteral("root/VD202612.BMP"));
     WriteResult inPlace;
     WriteResult fileLocked;
     WriteResult noFile;
+    WriteResult wholeOnly;
     {
         const OrdinaryUser user;
         QVERIFY(user.active());
         inPlace = writeLines(tabslip, {QStringLiteral("new")});
         fileLocked = writeLines(veldor, {QStringLiteral("new")});
         noFile = writeLines(diary, {QStringLiteral("@01")});
+        wholeOnly = writeFile(bitmap, "BM new page");
     }
     QCOMPARE(::chmod("root", 0755), 0);
     QVERIFY2(inPlace.ok, qPrintable(inPlace.error));
@@ -344,8 +350,11 @@ void TextFileTest::writesInPlaceWhereNoScratchFileCanBeMade() {
     QCOMPARE(fileLocked.error, notWritten(veldor, QStringLiteral("権限がありません")));
     QCOMPARE(fileBytes(veldor), QByteArray("kept\r\n"));
     QCOMPARE(noFile.error, notWritten(diary, QStringLiteral("権限がありません")));
+    QCOMPARE(wholeOnly.error, notWritten(bitmap, QStringLiteral("権限がありません")));
+    QCOMPARE(fileBytes(bitmap), QByteArray("BM old page"));
     QCOMPARE(QDir(QStringLiteral("root")).entryList(QDir::Files | QDir::Hidden),
-             (QStringList{QStringLiteral("TABSLIP.DEF"), QStringLiteral("VELDOR.DEF")}));
+             (QStringList{QStringLiteral("TABSLIP.DEF"), QStringLiteral("VD202612.BMP"),
+                          QStringLiteral("VELDOR.DEF")}));
 }
 
 void TextFileTest::failureCauses_data() {
