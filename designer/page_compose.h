@@ -36,8 +36,9 @@ std::optional<SaveCanvas> saveCanvas(const Page& page, QSize ownPixels);
 QImage composeSavedPage(const Page& page, const SaveCanvas& canvas, const QImage& picture);
 
 // The page as printed on a sheet of `pixels` at `dotsPerInch`: the preview frame stretched
-// over the sheet, texts in the style's fonts at their own sizes and in the colours of their
-// columns (holiday cells in the Sunday colour), without boxes. The picture is ANDed under the
+// over the sheet, texts in the style's fonts at their own sizes (struck through or underlined
+// as the page's printer font is) and in the colours of their columns (holiday cells in the
+// Sunday colour), without boxes. The picture is ANDed under the
 // texts, or over them with "透明". A null `picture` prints texts only.
 QImage composePrintedPage(const Page& page, const core::PageStyle& style, const QImage& picture,
                           QSize pixels, int dotsPerInch);

@@ -172,6 +172,26 @@ private slots:
         QCOMPARE(count(sheet, box, Qt::yellow), 0);
     }
 
+    // The font command's strikethrough and underline reach the paper.
+    void printedTextsKeepThePrinterFontsLines_data() {
+        QTest::addColumn<bool>("strikethrough");
+        QTest::addColumn<bool>("underline");
+        QTest::newRow("strikethrough") << true << false;
+        QTest::newRow("underline") << false << true;
+    }
+    void printedTextsKeepThePrinterFontsLines() {
+        QFETCH(bool, strikethrough);
+        QFETCH(bool, underline);
+        Fixture f;
+        const PageText& day = f.page.cells[9];
+        const int plain = count(composePrintedPage(f.page, f.style, QImage(), Sheet, 254),
+                                around(QImage(Sheet, QImage::Format_RGB32), day), Qt::black);
+        f.page.printerFont.strikethrough = strikethrough;
+        f.page.printerFont.underline = underline;
+        const QImage lined = composePrintedPage(f.page, f.style, QImage(), Sheet, 254);
+        QVERIFY(count(lined, around(lined, day), Qt::black) > plain);
+    }
+
     // Under the picture text keeps its colour; ANDed over by a cyan picture red turns black.
     void printedPictureUnderOrOverTheTexts_data() {
         QTest::addColumn<bool>("transparent");
