@@ -31,8 +31,10 @@ Form8::Form8(core::Veldor1& state, Services& services, WindowRegistry& windows)
       page_(designPage()) {
     buildControls();
     connectControls();
-    // Its dialog and its canvas go with the designer, however the designer is closed.
+    // Its dialog and its canvas go with the designer, however the designer is closed, and so
+    // does a print job under way.
     connect(this, &Form::Unloaded, this, [this] {
+        printStopped_ = true;
         windows_.unload<Form9>();
         windows_.unload<Form10>();
     });
@@ -112,6 +114,7 @@ void Form8::buildOptions() {
 void Form8::connectControls() {
     connect(SSCommand1, &SSCommand::Click, this, &Form8::showClicked);
     connect(SSCommand2, &SSCommand::Click, this, &Form8::printClicked);
+    connect(SSCommand5, &SSCommand::Click, this, [this] { printStopped_ = printing_; });
     connect(SSCommand8, &SSCommand::Click, this, &Form8::saveClicked);
     connect(SSCommand3, &SSCommand::Click, this, [this] { windows_.unload<Form8>(); });
     connect(SSCommand4, &SSCommand::Click, this, &Form8::settingsClicked);

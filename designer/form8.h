@@ -80,6 +80,7 @@ private:
     void fontClicked();
     void printerClicked();
     void printClicked();
+    bool printGoesOn();
     void saveClicked();
     void settingsClicked();
     bool movePicture(const QKeyEvent& e);
@@ -89,6 +90,8 @@ private:
     platform::WindowRegistry& windows_;
     Page page_;
     QPrinter printer_;
+    bool printing_ = false;     // a print job is under way
+    bool printStopped_ = false; // "停止" or closing the designer ended it
 };
 
 } // namespace designer

@@ -11,6 +11,9 @@
 #include "platform/textfile.h"
 #include "platform/window_registry.h"
 
+#include <QCoreApplication>
+#include <QScopeGuard>
+
 #include <cmath>
 
 namespace designer {
@@ -35,10 +38,16 @@ int dots(double twips, int dotsPerInch) {
 
 } // namespace
 
+// One job at a time: a click on "印刷" while a job is under way does nothing. The page goes
+// to the printer whole at the end, so "停止" before then leaves nothing printed.
 void Form8::printClicked() {
     Dialogs& dialogs = services_.dialogs;
-    if (!agreed(dialogs, QStringLiteral("　　印刷しますか？"), QStringLiteral("印刷")))
+    if (printing_ || !agreed(dialogs, QStringLiteral("　　印刷しますか？"), QStringLiteral("印刷")))
         return;
+    printing_ = true;
+    printStopped_ = false;
+    const auto jobEnds = qScopeGuard([this] { printing_ = false; });
+    setUpPrinter();
     const int dpi = services_.printer.dotsPerInch();
     const QSize sheet(dots(page_.paper.width(), dpi), dots(page_.paper.height(), dpi));
     QImage picture;
@@ -52,9 +61,18 @@ void Form8::printClicked() {
                         QStringLiteral("印刷情報"));
         return;
     }
-    setUpPrinter();
-    services_.printer.printPageOn(
-        printer_, composePrintedPage(page_, state_.Style, picture, sheet, dpi), caption());
+    if (!printGoesOn())
+        return;
+    const QImage composed = composePrintedPage(page_, state_.Style, picture, sheet, dpi);
+    if (!printGoesOn())
+        return;
+    services_.printer.printPageOn(printer_, composed, caption());
+}
+
+// Lets the clicks waiting meanwhile through; false once they ended the job.
+bool Form8::printGoesOn() {
+    QCoreApplication::processEvents();
+    return !printStopped_;
 }
 
 void Form8::saveClicked() {

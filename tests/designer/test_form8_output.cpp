@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 using designer::Form10;
 using platform::Answer;
@@ -118,6 +119,9 @@ private slots:
                                             << "december.jpg";
         QTest::newRow("the name is a folder") << "folder"
                                               << "VD202612.BMP";
+        // A picture shrunk far below its own size asks for a page wider than 32767 twips.
+        QTest::newRow("page too large") << "shrunk"
+                                        << "大きすぎます";
     }
     void failedSavesSaySo() {
         QFETCH(QString, failure);
@@ -131,6 +135,8 @@ private slots:
             QFile::remove(picture);
             QVERIFY(QFile::rename(brokenPicture(world), picture));
         }
+        for (int step = 0; failure == u"shrunk" && step < 30; ++step)
+            emit w->SpinButton1->SpinDown();
         if (failure == u"folder")
             QVERIFY(QDir(world.h.current.path()).mkdir(QStringLiteral("VD202612.BMP")));
         QTest::mouseClick(w->SSCommand8, Qt::LeftButton);
@@ -149,6 +155,28 @@ private slots:
         const QImage page = world.h.printer.documents[0].pages.value(0);
         QCOMPARE(page.size(), QSize(794, 1123)); // A4 at the test printer's 96 dots an inch
         QCOMPARE(page.pixelColor(60, 60), pictureColour(world));
+    }
+
+    // A click while the page is being made: "停止" ends the job and nothing reaches the
+    // printer, the next "印刷" prints again; "印刷" again does nothing, the job goes on.
+    void clicksDuringAPrintJob_data() {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("printed");
+        QTest::newRow("停止") << "SSCommand5" << 0;
+        QTest::newRow("印刷") << "SSCommand2" << 1;
+    }
+    void clicksDuringAPrintJob() {
+        QFETCH(QString, button);
+        QFETCH(int, printed);
+        testing::DesignerWorld world;
+        designer::Form8* w = world.shown(12);
+        auto* during = w->findChild<QWidget*>(button);
+        QTimer::singleShot(0, w, [during] { QTest::mouseClick(during, Qt::LeftButton); });
+        QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+        QCOMPARE(world.h.printer.documents.size(), printed);
+        QCOMPARE(world.h.dialogs.asked.size(), 1);
+        QTest::mouseClick(w->SSCommand2, Qt::LeftButton);
+        QCOMPARE(world.h.printer.documents.size(), printed + 1);
     }
 
     void printStopsWithoutAnything_data() {
