@@ -51,23 +51,22 @@ void saveCanvas(testing::DesignerWorld& d, designer::Form8* w, const QString& ou
 
 } // namespace
 
-// The designer after "表示" for December 2026 with a picture, and the page saved from it with
-// and without "透明"; with the grid in the upper part
-// over the transparent picture; with English headers and custom colours; and its colour and
-// size dialog.
+// The designer after "表示" for December 2026 with a picture; with the grid in the upper part
+// over the transparent picture, and the page saved from it with and without "透明"; with
+// English headers and custom colours; and its colour and size dialog.
 void renderDesigner(const QString& outDir) {
     testing::DesignerWorld d;
     d.h.state.ImagePaths[12] = winterPicture(d.h);
     designer::Form8* w = d.shown(12);
     save(*w, outDir, QStringLiteral("form8_2026_12"));
+
+    // The titles, headers and days over the picture: boxes of their own without "透明",
+    // the picture around the glyphs with it.
+    w->SSCheck4->setValue(true);
     saveCanvas(d, w, outDir, QStringLiteral("form10"));
     w->SSCheck1->setValue(true);
-    saveCanvas(d, w, outDir, QStringLiteral("form10_transparent"));
-    w->SSCheck1->setValue(false);
-
-    w->SSCheck4->setValue(true);
-    w->SSCheck1->setValue(true);
     save(*w, outDir, QStringLiteral("form8_upper"));
+    saveCanvas(d, w, outDir, QStringLiteral("form10_transparent"));
     w->SSCheck4->setValue(false);
     w->SSCheck1->setValue(false);
 
