@@ -1,6 +1,7 @@
 #include "designer/form10.h"
 #include "designer/page_save.h"
 #include "designer_world.h"
+#include "platform/vbcolor_qt.h"
 #include "tests/support/suites.h"
 
 #include <QDir>
@@ -29,6 +30,20 @@ QString brokenPicture(const testing::DesignerWorld& world) {
 // The colour the slot's picture decodes to (a JPEG of one colour may be off by a step).
 QColor pictureColour(const testing::DesignerWorld& world) {
     return QImage(world.h.state.ImagePaths[12]).pixelColor(5, 5);
+}
+
+// Where the 600 x 400 picture of slot 12 lies on an A4 page at 96 dots an inch: 240 twips in
+// from the frame's corner, at its own size.
+const QRect PictureOnPage(51, 51, 600, 400);
+
+// The picture fills `r` on the page: its colour just inside two opposite corners, the page's
+// own colour just outside them.
+void showsPictureIn(const QImage& page, QRect r, QColor picture, QColor paper) {
+    const QPoint in(4, 4);
+    QCOMPARE(page.pixelColor(r.topLeft() + in), picture);
+    QCOMPARE(page.pixelColor(r.bottomRight() - in), picture);
+    QCOMPARE(page.pixelColor(r.topLeft() - in), paper);
+    QCOMPARE(page.pixelColor(r.bottomRight() + in), paper);
 }
 
 bool asked(const testing::DesignerWorld& world, const QString& title, const QString& part) {
@@ -80,10 +95,10 @@ private slots:
         QVERIFY(canvas && canvas->isVisible());
         QCOMPARE(canvas->caption(), QStringLiteral("保存イメージ"));
         QCOMPARE(saved, canvas->page().convertToFormat(QImage::Format_RGB32));
-        // The picture at its place: 240 twips in, at the page's scale.
-        const QPoint inPicture(int(240 * saved.width() / 3720.0) + 5,
-                               int(240 * saved.height() / 5260.0) + 5);
-        QCOMPARE(saved.pixelColor(inPicture), pictureColour(world));
+        // With "A4" off the page is as wide as the paper and the picture keeps its pixels.
+        QCOMPARE(saved.size(), QSize(794, 1123));
+        showsPictureIn(saved, PictureOnPage, pictureColour(world),
+                       platform::toQColor(platform::colors::WindowBackground));
         // The canvas goes with the designer.
         QTest::mouseClick(w->SSCommand3, Qt::LeftButton);
         QVERIFY(!world.h.windows->isLoaded<Form10>());
@@ -154,7 +169,7 @@ private slots:
         QCOMPARE(world.h.printer.documents.size(), 1);
         const QImage page = world.h.printer.documents[0].pages.value(0);
         QCOMPARE(page.size(), QSize(794, 1123)); // A4 at the test printer's 96 dots an inch
-        QCOMPARE(page.pixelColor(60, 60), pictureColour(world));
+        showsPictureIn(page, PictureOnPage, pictureColour(world), Qt::white);
     }
 
     // A click while the page is being made: "停止" ends the job and nothing reaches the
