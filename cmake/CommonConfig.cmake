@@ -14,6 +14,16 @@ if(VELDOR_SANITIZE)
   target_compile_options(veldor_common INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer)
   target_link_options(veldor_common INTERFACE -fsanitize=address,undefined)
 endif()
+# The fuzz build: everything the fuzz targets run is instrumented for libFuzzer's coverage, and
+# any sanitizer report ends the run so that the input is kept.
+if(VELDOR_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "VELDOR_FUZZ needs clang (CXX=clang++)")
+  endif()
+  target_compile_options(veldor_common INTERFACE -O1 -fno-omit-frame-pointer
+    -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
+  target_link_options(veldor_common INTERFACE -fsanitize=address,undefined)
+endif()
 
 # A Qt Test executable registered with CTest; tests run without a display.
 function(veldor_add_test name)
