@@ -25,6 +25,14 @@ Converter openCp932() {
     return c;
 }
 
+// Opening a converter costs more than converting a line, and files are written a line at a
+// time: each thread keeps one, reset before every use.
+UConverter* cp932Converter() {
+    thread_local const Converter c = openCp932();
+    ucnv_reset(c.get());
+    return c.get();
+}
+
 constexpr char16_t ByteSurrogateBase = 0xDC00;
 
 bool isByteSurrogate(char16_t u) {
@@ -88,7 +96,7 @@ char32_t encodeRun(UConverter* c, const char16_t* begin, const char16_t* end, QB
 } // namespace
 
 QString decodeCp932(QByteArrayView bytes) {
-    Converter c = openCp932();
+    UConverter* const c = cp932Converter();
     // One UTF-16 unit per byte at most, byte surrogates included.
     std::u16string out(bytes.size() + 16, u'\0');
     qsizetype written = 0;
@@ -97,7 +105,7 @@ QString decodeCp932(QByteArrayView bytes) {
     for (;;) {
         auto* target = reinterpret_cast<UChar*>(out.data() + written);
         UErrorCode status = U_ZERO_ERROR;
-        ucnv_toUnicode(c.get(), &target, reinterpret_cast<UChar*>(out.data() + out.size()), &source,
+        ucnv_toUnicode(c, &target, reinterpret_cast<UChar*>(out.data() + out.size()), &source,
                        sourceEnd, nullptr, true, &status);
         written = target - reinterpret_cast<UChar*>(out.data());
         if (status == U_BUFFER_OVERFLOW_ERROR) {
@@ -109,7 +117,7 @@ QString decodeCp932(QByteArrayView bytes) {
         char invalid[8];
         int8_t len = sizeof invalid;
         UErrorCode invalidStatus = U_ZERO_ERROR;
-        ucnv_getInvalidChars(c.get(), invalid, &len, &invalidStatus);
+        ucnv_getInvalidChars(c, invalid, &len, &invalidStatus);
         if (U_FAILURE(invalidStatus) || len <= 0) {
             // Not expected from ICU; keep moving so a damaged file never stalls the reader.
             if (source >= sourceEnd)
@@ -127,7 +135,7 @@ QString decodeCp932(QByteArrayView bytes) {
 }
 
 Cp932Encoded encodeCp932(QStringView text) {
-    Converter c = openCp932();
+    UConverter* const c = cp932Converter();
     std::u16string mapped(text.size(), u'\0');
     for (qsizetype i = 0; i < text.size(); ++i)
         mapped[i] = windowsCodePoint(text[i].unicode());
@@ -143,7 +151,7 @@ Cp932Encoded encodeCp932(QStringView text) {
         if (i < size && !byteSurrogate)
             continue;
         if (runStart < i) {
-            result.badChar = encodeRun(c.get(), data + runStart, data + i, result.bytes);
+            result.badChar = encodeRun(c, data + runStart, data + i, result.bytes);
             if (!result.ok()) {
                 result.bytes.clear();
                 return result;

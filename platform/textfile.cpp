@@ -112,11 +112,17 @@ std::optional<QStringList> readLines(QIODevice& device) {
     if (!device.isReadable())
         return std::nullopt;
     constexpr qint64 Chunk = 64 * 1024;
+    constexpr qint64 MinChunk = 4 * 1024;
     QByteArray bytes;
     for (;;) {
+        // A file that tells what is left is read in one piece (and one byte more, to see its
+        // end) rather than into a buffer of a whole chunk for a few hundred bytes.
+        const qint64 want = device.isSequential()
+                                ? Chunk
+                                : std::clamp<qint64>(device.bytesAvailable() + 1, MinChunk, Chunk);
         const qsizetype had = bytes.size();
-        bytes.resize(had + Chunk);
-        const qint64 n = device.read(bytes.data() + had, Chunk);
+        bytes.resize(had + want);
+        const qint64 n = device.read(bytes.data() + had, want);
         if (n < 0)
             return std::nullopt;
         bytes.resize(had + n);
