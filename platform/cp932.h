@@ -10,7 +10,10 @@ namespace platform {
 //
 // Decoding never fails: a byte that is not valid code page 932 comes back as the lone
 // surrogate U+DC00 + byte, and encoding turns such a surrogate back into the same byte,
-// so a damaged file is never made worse by reading and writing it again.
+// so a damaged file is never made worse by reading and writing it again. A character code
+// page 932 holds under two codes (纊 as ED 40 and FA 5C, ≒ as 87 90 and 81 E0, and the other
+// NEC and IBM duplicates) reads as that character from either and is written under the code
+// Windows writes; every other byte comes back as it was.
 QString decodeCp932(QByteArrayView bytes);
 
 struct Cp932Encoded {

@@ -326,12 +326,13 @@ private slots:
     void lineBreaksInATextAreWrittenAsBlanks() {
         MemoOptions options;
         const MemoList list =
-            listOf({undated(QStringLiteral("a\nb\r\nc")), undated(QStringLiteral("d"))});
+            listOf({undated(QStringLiteral("a\nb\r\nc\rd")), undated(QStringLiteral("e"))});
         QVERIFY(SaveMemoFile(VeldorMemo, path(), 0, 0, u"2", list, options).ok);
         MemoList loaded;
         QVERIFY(LoadMemoFile(VeldorMemo, path(), loaded, options).ok);
         QCOMPARE(loaded.MemoCount, qint16(2));
-        QCOMPARE(loaded.Slot[1].Text, QStringLiteral("a b  c"));
+        QCOMPARE(loaded.Slot[1].Text, QStringLiteral("a b  c d"));
+        QCOMPARE(loaded.Slot[2].Text, QStringLiteral("e"));
     }
 
     void calendarProgramUsesTheCurrentDirectory() {

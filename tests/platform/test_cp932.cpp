@@ -16,6 +16,8 @@ private slots:
     void decodesAsWindows();
     void invalidBytesRoundTrip_data();
     void invalidBytesRoundTrip();
+    void twoCodesWriteAsWindows_data();
+    void twoCodesWriteAsWindows();
     void refusesUnmappable_data();
     void refusesUnmappable();
     void describesCharacters();
@@ -95,6 +97,36 @@ void Cp932Test::invalidBytesRoundTrip() {
     const Cp932Encoded encoded = encodeCp932(text);
     QCOMPARE(encoded.badChar, char32_t(0));
     QCOMPARE(encoded.bytes, bytes);
+}
+
+// Code page 932 holds these characters under two codes each; a text cannot tell which one a
+// file used, so the character is written under the code Windows writes and the text stays.
+void Cp932Test::twoCodesWriteAsWindows_data() {
+    QTest::addColumn<QByteArray>("read");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("written");
+    QTest::newRow("NEC-selected IBM kanji")
+        << QByteArray("\xED\x40") << QStringLiteral("纊") << QByteArray("\xFA\x5C");
+    QTest::newRow("NEC-selected IBM ⅰ")
+        << QByteArray("\xEE\xEF") << QStringLiteral("ⅰ") << QByteArray("\xFA\x40");
+    QTest::newRow("NEC row 13 ≒") << QByteArray("\x87\x90") << QStringLiteral("≒")
+                                  << QByteArray("\x81\xE0");
+    QTest::newRow("IBM Ⅰ") << QByteArray("\xFA\x4A") << QStringLiteral("Ⅰ")
+                           << QByteArray("\x87\x54");
+    QTest::newRow("IBM ¬") << QByteArray("\xFA\x54") << QStringLiteral("￢")
+                           << QByteArray("\x81\xCA");
+    QTest::newRow("IBM ㈱ between text")
+        << QByteArray("a\xFA\x58\xFF") << QStringLiteral("a㈱") + QChar(char16_t(0xDCFF))
+        << QByteArray("a\x87\x8A\xFF");
+}
+
+void Cp932Test::twoCodesWriteAsWindows() {
+    QFETCH(QByteArray, read);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, written);
+    QCOMPARE(decodeCp932(read), text);
+    QCOMPARE(encodeCp932(text).bytes, written);
+    QCOMPARE(decodeCp932(written), text);
 }
 
 void Cp932Test::refusesUnmappable_data() {

@@ -138,6 +138,8 @@ void TextFileTest::readsLines_data() {
                                << QStringList{QStringLiteral("日記"), QStringLiteral("～")};
     QTest::newRow("truncated lead byte before line end")
         << QByteArray("\x81\r\nN\r\n") << QStringList{QString(QChar(char16_t(0xDC81))), "N"_L1};
+    QTest::newRow("longer than one read") << QByteArray("\x93\xFA\x8B\x4C\r\n").repeated(30000)
+                                          << QStringList(30000, QStringLiteral("日記"));
 }
 
 void TextFileTest::readsLines() {
