@@ -16,9 +16,15 @@ qint16 firstWeekdayOf(qint16 year, qint16 month);
 qint16 weekdayOf(qint16 year, qint16 month, qint16 day);
 
 // Cell 1..42 of day d; day of a cell (may fall outside the month).
-constexpr int cellOfDay(int day, int firstWeekday) { return day + firstWeekday - 1; }
-constexpr int dayOfCell(int cell, int firstWeekday) { return cell - firstWeekday + 1; }
+constexpr int cellOfDay(int day, int firstWeekday) {
+    return day + firstWeekday - 1;
+}
+constexpr int dayOfCell(int cell, int firstWeekday) {
+    return cell - firstWeekday + 1;
+}
 // Weekday 1..7 of a cell's column (cell mod 7, 0 meaning Saturday).
-constexpr int weekdayOfCell(int cell) { return cell % 7 == 0 ? 7 : cell % 7; }
+constexpr int weekdayOfCell(int cell) {
+    return cell % 7 == 0 ? 7 : cell % 7;
+}
 
 } // namespace core

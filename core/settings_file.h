@@ -11,7 +11,8 @@ namespace core {
 
 // The check boxes of the main window kept in VELDOR.DEF, by their number (SSCheck<n>), in
 // the order of lines 23..35.
-inline constexpr std::array<int, 13> SettingsCheckOrder = {1, 2, 3, 5, 9, 10, 12, 8, 4, 11, 6, 13, 7};
+inline constexpr std::array<int, 13> SettingsCheckOrder = {1, 2, 3,  5, 9,  10, 12,
+                                                           8, 4, 11, 6, 13, 7};
 inline constexpr int SettingsSlotCount = 21;
 inline const QString SettingsFileName = QStringLiteral("VELDOR.DEF");
 

@@ -13,12 +13,18 @@ constexpr int toPixels(int twips) {
     return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
                       : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
 }
-constexpr int toTwips(int pixels) { return pixels * TwipsPerPixel; }
+constexpr int toTwips(int pixels) {
+    return pixels * TwipsPerPixel;
+}
 
 inline QRect pixelRect(int left, int top, int width, int height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }
-inline QPoint pixelPoint(int left, int top) { return {toPixels(left), toPixels(top)}; }
-inline QSize pixelSize(int width, int height) { return {toPixels(width), toPixels(height)}; }
+inline QPoint pixelPoint(int left, int top) {
+    return {toPixels(left), toPixels(top)};
+}
+inline QSize pixelSize(int width, int height) {
+    return {toPixels(width), toPixels(height)};
+}
 
 } // namespace platform
