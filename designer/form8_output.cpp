@@ -4,8 +4,8 @@
 #include "designer/form10.h"
 #include "designer/page_compose.h"
 #include "designer/page_save.h"
-#include "designer/picture_file.h"
 #include "platform/dialogs.h"
+#include "platform/picture_file.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
@@ -54,7 +54,9 @@ void Form8::printClicked() {
     if (page_.picture.PictureState > 0) {
         const QSize shown(dots(page_.picture.width * page_.paper.width() / FrameWidth, dpi),
                           dots(page_.picture.height * page_.paper.height() / FrameHeight, dpi));
-        picture = readPictureAtMost(page_.picture.path, shown).value_or(QImage());
+        const auto read =
+            readPicture(page_.picture.path, [shown](QSize own) { return shrunkToBox(own, shown); });
+        picture = read ? read->image : QImage();
     }
     if (page_.picture.PictureState < 0 || (page_.picture.PictureState > 0 && picture.isNull())) {
         dialogs.message(QStringLiteral("　画像が不正なので印刷を中止します"), Buttons::Ok,

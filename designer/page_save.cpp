@@ -1,7 +1,7 @@
 #include "designer/page_save.h"
 
 #include "designer/page_compose.h"
-#include "designer/picture_file.h"
+#include "platform/picture_file.h"
 
 #include <QBuffer>
 
@@ -18,7 +18,7 @@ ComposedPage composeForSaving(const Page& page, const QString& picturePath) {
     };
     QSize own;
     if (!picturePath.isEmpty()) {
-        const auto size = pictureSize(picturePath);
+        const auto size = platform::readPictureSize(picturePath);
         if (!size)
             return unreadable();
         own = *size;
@@ -28,10 +28,12 @@ ComposedPage composeForSaving(const Page& page, const QString& picturePath) {
         return {std::nullopt, QStringLiteral("ページが大きすぎます。")};
     QImage picture;
     if (!picturePath.isEmpty()) {
-        auto read = readPictureAtMost(picturePath, canvas->picture.size());
+        const QSize shown = canvas->picture.size();
+        auto read = platform::readPicture(
+            picturePath, [shown](QSize own) { return platform::shrunkToBox(own, shown); });
         if (!read)
             return unreadable();
-        picture = std::move(*read);
+        picture = std::move(read->image);
     }
     return {composeSavedPage(page, *canvas, picture), {}};
 }

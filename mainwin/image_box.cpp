@@ -1,9 +1,7 @@
 #include "mainwin/image_box.h"
 
-#include "platform/textfile.h"
+#include "platform/picture_file.h"
 #include "platform/twips.h"
-
-#include <QImageReader>
 
 namespace mainwin {
 
@@ -44,25 +42,17 @@ bool ImageBox::loadPicture(const QString& path) {
     return true;
 }
 
+// Decoding at the shown size spares a full decode of a large photograph.
 bool ImageBox::decode(const QString& path) {
-    QFile file;
-    if (!platform::openRegularFile(file, path)) {
+    const QSize shown = size();
+    auto read = platform::readPicture(path, [this, shown](QSize own) {
+        return stretch_ ? platform::shrunkToBox(own, shown) : own;
+    });
+    if (!read) {
         return false;
     }
-    QImageReader reader(&file);
-    const QSize own = reader.size();
-    const QSize target = size();
-    // Decoding at the shown size spares a full decode of a large photograph.
-    if (stretch_ && own.isValid() && !target.isEmpty() && own.width() > target.width() &&
-        own.height() > target.height()) {
-        reader.setScaledSize(target);
-    }
-    QImage image = reader.read();
-    if (image.isNull() || image.size().isEmpty()) {
-        return false;
-    }
-    decoded_ = std::move(image);
-    ownSize_ = own.isValid() ? own : decoded_.size();
+    decoded_ = std::move(read->image);
+    ownSize_ = read->ownPixels;
     return true;
 }
 

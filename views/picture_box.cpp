@@ -1,9 +1,7 @@
 #include "views/picture_box.h"
 
-#include "platform/textfile.h"
+#include "platform/picture_file.h"
 
-#include <QFile>
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -17,21 +15,17 @@ bool PictureBox::loadPicture(const QString& path) {
     clearPicture();
     if (path.isEmpty())
         return false;
-    QFile file;
-    if (!platform::openRegularFile(file, path))
-        return false;
-    QImageReader reader(&file);
-    const QSize own = reader.size();
     // A large photograph is decoded at the width shown, sparing a full decode.
-    if (own.isValid() && width() > 0 && own.width() > width()) {
-        const int height = std::max(1, qRound(double(width()) * own.height() / own.width()));
-        reader.setScaledSize(QSize(width(), height));
-    }
-    QImage image = reader.read();
-    if (image.isNull())
+    const int shown = width();
+    auto read = platform::readPicture(path, [shown](QSize own) {
+        if (shown <= 0 || own.width() <= shown)
+            return own;
+        return QSize(shown, std::max(1, qRound(double(shown) * own.height() / own.width())));
+    });
+    if (!read)
         return false;
-    ownSize_ = own.isValid() && !own.isEmpty() ? own : image.size();
-    image_ = std::move(image);
+    ownSize_ = read->ownPixels;
+    image_ = std::move(read->image);
     update();
     return true;
 }

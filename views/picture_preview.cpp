@@ -1,8 +1,6 @@
 #include "views/picture_preview.h"
 
-#include "platform/textfile.h"
-
-#include <QImageReader>
+#include "platform/picture_file.h"
 
 namespace views {
 
@@ -17,19 +15,12 @@ bool PicturePreview::loadPicture(const QString& path) {
         hasPicture_ = false;
         return true;
     }
-    QFile file;
-    if (!platform::openRegularFile(file, path))
-        return false;
-    QImageReader reader(&file);
-    const QSize own = reader.size();
     const QSize shown = contentsRect().size();
-    if (own.isValid() && !shown.isEmpty() && own.width() > shown.width() &&
-        own.height() > shown.height())
-        reader.setScaledSize(shown);
-    const QImage image = reader.read();
-    if (image.isNull())
+    const auto read = platform::readPicture(
+        path, [shown](QSize own) { return platform::shrunkToBox(own, shown); });
+    if (!read)
         return false;
-    setPixmap(QPixmap::fromImage(image));
+    setPixmap(QPixmap::fromImage(read->image));
     hasPicture_ = true;
     return true;
 }

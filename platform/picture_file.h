@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace platform {
+
+// A picture file as read for showing: its own size, and its pixels decoded no larger than the
+// reader needs, so that a large photograph is not decoded whole.
+struct DecodedPicture {
+    QSize ownPixels;
+    QImage image;
+};
+
+// The size to decode at, given the picture's own size; an invalid size keeps the own size.
+using DecodeSize = std::function<QSize(QSize own)>;
+
+// Reads a picture from a regular file only, so that a pipe or a device in a picture's place
+// cannot hang the program. nullopt when the file is missing, is not a regular file or holds
+// no picture Qt can read.
+std::optional<DecodedPicture> readPicture(const QString& path, const DecodeSize& decodeSize = {});
+
+// The picture's own size, decoding it only when its header does not tell; nullopt as above.
+std::optional<QSize> readPictureSize(const QString& path);
+
+// The decode size for a box: the box itself when the picture is larger in both directions,
+// else the picture's own size.
+QSize shrunkToBox(QSize own, QSize box);
+
+} // namespace platform
