@@ -50,22 +50,19 @@ void Form8::printClicked() {
     setUpPrinter();
     const int dpi = services_.printer.dotsPerInch();
     const QSize sheet(dots(page_.paper.width(), dpi), dots(page_.paper.height(), dpi));
-    QImage picture;
-    if (page_.picture.PictureState > 0) {
-        const QSize shown(dots(page_.picture.width * page_.paper.width() / FrameWidth, dpi),
-                          dots(page_.picture.height * page_.paper.height() / FrameHeight, dpi));
-        const auto read =
-            readPicture(page_.picture.path, [shown](QSize own) { return shrunkToBox(own, shown); });
-        picture = read ? read->image : QImage();
-    }
-    if (page_.picture.PictureState < 0 || (page_.picture.PictureState > 0 && picture.isNull())) {
+    // Only the part of the picture on the sheet is read, no finer than the sheet shows it.
+    std::optional<PicturePart> picture;
+    if (page_.picture.PictureState > 0)
+        picture = readPicturePart(page_.picture.path, printedPictureRect(page_, sheet), sheet);
+    if (page_.picture.PictureState < 0 || (page_.picture.PictureState > 0 && !picture)) {
         dialogs.message(QStringLiteral("　画像が不正なので印刷を中止します"), Buttons::Ok,
                         QStringLiteral("印刷情報"));
         return;
     }
     if (!printGoesOn())
         return;
-    const QImage composed = composePrintedPage(page_, state_.Style, picture, sheet, dpi);
+    const QImage composed =
+        composePrintedPage(page_, state_.Style, picture.value_or(PicturePart{}), sheet, dpi);
     if (!printGoesOn())
         return;
     services_.printer.printPageOn(printer_, composed, caption());

@@ -133,10 +133,9 @@ public:
         painter_.setRenderHint(QPainter::SmoothPixmapTransform);
         painter_.setRenderHint(QPainter::TextAntialiasing);
     }
-    void andPicture(const PagePicture& pic, const QImage& picture) {
+    void andPicture(const platform::PicturePart& picture) {
         painter_.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-        painter_.drawImage(QRectF(pic.left * sx_, pic.top * sy_, pic.width * sx_, pic.height * sy_),
-                           picture);
+        painter_.drawImage(picture.on, picture.image);
         painter_.setCompositionMode(QPainter::CompositionMode_SourceOver);
     }
     void text(const PageText& t, const QFont& font, platform::VbColor colour) {
@@ -166,15 +165,22 @@ QFont printedFont(const Page& page, const core::PageStyle& style, int element) {
 
 } // namespace
 
-QImage composePrintedPage(const Page& page, const core::PageStyle& style, const QImage& picture,
-                          QSize pixels, int dotsPerInch) {
+QRectF printedPictureRect(const Page& page, QSize pixels) {
+    const double sx = double(pixels.width()) / FrameWidth;
+    const double sy = double(pixels.height()) / FrameHeight;
+    const PagePicture& pic = page.picture;
+    return {pic.left * sx, pic.top * sy, pic.width * sx, pic.height * sy};
+}
+
+QImage composePrintedPage(const Page& page, const core::PageStyle& style,
+                          const platform::PicturePart& picture, QSize pixels, int dotsPerInch) {
     QImage sheet(pixels, QImage::Format_RGB32);
     sheet.setDotsPerMeterX(int(std::lround(dotsPerInch * InchesPerMetre)));
     sheet.setDotsPerMeterY(sheet.dotsPerMeterX());
     sheet.fill(Qt::white);
     Sheet s(sheet);
-    if (!page.transparent && !picture.isNull())
-        s.andPicture(page.picture, picture);
+    if (!page.transparent && !picture.image.isNull())
+        s.andPicture(picture);
     const platform::VbColor titleColour =
         style.CustomColours >= 0 ? page.year.fore : platform::colors::Black;
     s.text(page.year, printedFont(page, style, 1), titleColour);
@@ -189,8 +195,8 @@ QImage composePrintedPage(const Page& page, const core::PageStyle& style, const 
                isHolidayCell(style, int(n)) ? page.sundayColour()
                                             : printedColumnColour(page, style, column));
     }
-    if (page.transparent && !picture.isNull())
-        s.andPicture(page.picture, picture);
+    if (page.transparent && !picture.image.isNull())
+        s.andPicture(picture);
     return sheet;
 }
 

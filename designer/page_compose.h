@@ -1,6 +1,7 @@
 #pragma once
 
 #include "designer/page.h"
+#include "platform/picture_file.h"
 
 #include <QImage>
 #include <QRect>
@@ -39,9 +40,13 @@ QImage composeSavedPage(const Page& page, const SaveCanvas& canvas, const QImage
 // over the sheet, texts in the style's fonts at their own sizes (struck through or underlined
 // as the page's printer font is) and in the colours of their columns (holiday cells in the
 // Sunday colour), without boxes. The picture is ANDed under the
-// texts, or over them with "透明". A null `picture` prints texts only.
-QImage composePrintedPage(const Page& page, const core::PageStyle& style, const QImage& picture,
-                          QSize pixels, int dotsPerInch);
+// texts, or over them with "透明", into its rectangle `picture.on`. A null picture prints texts
+// only.
+QImage composePrintedPage(const Page& page, const core::PageStyle& style,
+                          const platform::PicturePart& picture, QSize pixels, int dotsPerInch);
+
+// Where the whole picture lies on a sheet of `pixels`, the preview frame stretched over it.
+QRectF printedPictureRect(const Page& page, QSize pixels);
 
 // The colours a text prints in: the preview's own with custom colours, else red, black, blue.
 platform::VbColor printedColumnColour(const Page& page, const core::PageStyle& style, int column);

@@ -26,16 +26,18 @@ ComposedPage composeForSaving(const Page& page, const QString& picturePath) {
     const auto canvas = saveCanvas(page, own);
     if (!canvas)
         return {std::nullopt, QStringLiteral("ページが大きすぎます。")};
+    // Only the part of the picture on the page is read: unscaled, a large photograph runs far
+    // past the page's edges.
+    SaveCanvas shown = *canvas;
     QImage picture;
     if (!picturePath.isEmpty()) {
-        const QSize shown = canvas->picture.size();
-        auto read = platform::readPicture(
-            picturePath, [shown](QSize own) { return platform::shrunkToBox(own, shown); });
-        if (!read)
+        auto part = platform::readPicturePart(picturePath, QRectF(canvas->picture), canvas->pixels);
+        if (!part)
             return unreadable();
-        picture = std::move(read->image);
+        picture = std::move(part->image);
+        shown.picture = part->on.toRect();
     }
-    return {composeSavedPage(page, *canvas, picture), {}};
+    return {composeSavedPage(page, shown, picture), {}};
 }
 
 QByteArray bitmapBytes(const QImage& page) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QSize>
 #include <QString>
 
@@ -26,6 +27,18 @@ std::optional<DecodedPicture> readPicture(const QString& path, const DecodeSize&
 
 // The picture's own size, decoding it only when its header does not tell; nullopt as above.
 std::optional<QSize> readPictureSize(const QString& path);
+
+// The part of a picture that lands on a surface of `surface` pixels when the whole picture is
+// drawn into `target` (surface coordinates), and the rectangle of the surface it goes to.
+struct PicturePart {
+    QImage image; // null when no part of the picture lands on the surface
+    QRectF on;
+};
+
+// Reads only that part, decoded no finer than the surface shows it, so that a photograph far
+// larger than the surface is never decoded whole. nullopt as above.
+std::optional<PicturePart> readPicturePart(const QString& path, const QRectF& target,
+                                           QSize surface);
 
 // The decode size for a box: the box itself when the picture is larger in both directions,
 // else the picture's own size.

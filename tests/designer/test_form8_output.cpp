@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImageReader>
+#include <QScopeGuard>
 #include <QTimer>
 
 using designer::Form10;
@@ -102,6 +104,35 @@ private slots:
         // The canvas goes with the designer.
         QTest::mouseClick(w->SSCommand3, Qt::LeftButton);
         QVERIFY(!world.h.windows->isLoaded<Form10>());
+    }
+
+    // A photograph too large to decode whole is saved and printed all the same: only the part
+    // of it that lies on the page is read.
+    void readsOnlyThePictureOnThePage_data() {
+        QTest::addColumn<bool>("print");
+        QTest::newRow("保存") << false;
+        QTest::newRow("印刷") << true;
+    }
+    void readsOnlyThePictureOnThePage() {
+        QFETCH(bool, print);
+        testing::DesignerWorld world;
+        world.h.state.ImagePaths[12] =
+            world.picture(QStringLiteral("large.jpg"), QSize(3000, 2000));
+        const QColor colour = pictureColour(world);
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(16);
+        const auto restore = qScopeGuard([limit] { QImageReader::setAllocationLimit(limit); });
+        designer::Form8* w = world.shown(12);
+        QTest::mouseClick(print ? w->SSCommand2 : w->SSCommand8, Qt::LeftButton);
+        const QImage page =
+            print ? world.h.printer.documents.value(0).pages.value(0)
+                  : QImage::fromData(contents(world.h.path(QStringLiteral("VD202612.BMP"))), "BMP");
+        QVERIFY2(!page.isNull(), qPrintable(world.h.dialogs.asked.last().text));
+        QCOMPARE(page.size(), QSize(794, 1123));
+        // The picture runs from its corner past the page's right and bottom edges.
+        QCOMPARE(page.pixelColor(PictureOnPage.topLeft() + QPoint(4, 4)), colour);
+        QCOMPARE(page.pixelColor(790, 1119), colour);
+        QVERIFY(page.pixelColor(PictureOnPage.topLeft() - QPoint(4, 4)) != colour);
     }
 
     void cancelAtEitherQuestionWritesNothing_data() {

@@ -132,7 +132,7 @@ private slots:
         f.page.cells[1].caption = QStringLiteral("8");
         f.page.cells[1].left = 480;
         f.page.cells[1].top = 3600;
-        const QImage sheet = composePrintedPage(f.page, f.style, QImage(), Sheet, 254);
+        const QImage sheet = composePrintedPage(f.page, f.style, {}, Sheet, 254);
         const QRect ink = [&] {
             QRect r;
             for (int y = 2000; y < 2400; ++y) // below the headers
@@ -166,7 +166,7 @@ private slots:
         f.page.headers[6].fore = colors::Cyan;
         f.page.cells[size_t(cell)].fore = colors::Yellow; // the preview's colour is not printed
         f.style.CustomColours = custom ? 1 : -1;
-        const QImage sheet = composePrintedPage(f.page, f.style, QImage(), Sheet, 254);
+        const QImage sheet = composePrintedPage(f.page, f.style, {}, Sheet, 254);
         const QRect box = around(sheet, f.page.cells[size_t(cell)]);
         QVERIFY(count(sheet, box, colour) > 0);
         QCOMPARE(count(sheet, box, Qt::yellow), 0);
@@ -184,11 +184,11 @@ private slots:
         QFETCH(bool, underline);
         Fixture f;
         const PageText& day = f.page.cells[9];
-        const int plain = count(composePrintedPage(f.page, f.style, QImage(), Sheet, 254),
+        const int plain = count(composePrintedPage(f.page, f.style, {}, Sheet, 254),
                                 around(QImage(Sheet, QImage::Format_RGB32), day), Qt::black);
         f.page.printerFont.strikethrough = strikethrough;
         f.page.printerFont.underline = underline;
-        const QImage lined = composePrintedPage(f.page, f.style, QImage(), Sheet, 254);
+        const QImage lined = composePrintedPage(f.page, f.style, {}, Sheet, 254);
         QVERIFY(count(lined, around(lined, day), Qt::black) > plain);
     }
 
@@ -206,7 +206,8 @@ private slots:
         f.page.transparent = transparent;
         PageText& sunday = f.page.cells[8];
         sunday.left = sunday.top = 600;
-        const QImage sheet = composePrintedPage(f.page, f.style, filled(Qt::cyan), Sheet, 254);
+        const QImage sheet = composePrintedPage(
+            f.page, f.style, {filled(Qt::cyan), printedPictureRect(f.page, Sheet)}, Sheet, 254);
         const QRect box = around(sheet, sunday);
         QVERIFY(count(sheet, box, glyph) > 0);
         QVERIFY(count(sheet, box, Qt::cyan) > 0);
