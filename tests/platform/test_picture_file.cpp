@@ -38,6 +38,45 @@ private slots:
         QCOMPARE(readPictureSize(QStringLiteral("picture.jpg")), std::optional(QSize(400, 300)));
     }
 
+    // Only the part of the picture that lands on the surface is read, no finer than it is shown
+    // there. The picture's left half is red and its right half blue.
+    void readsThePartOnTheSurface_data() {
+        QTest::addColumn<QRectF>("target");
+        QTest::addColumn<QRectF>("on");
+        QTest::addColumn<QSize>("decoded");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("left half at its own size")
+            << QRectF(0, 0, 400, 300) << QRectF(0, 0, 200, 300) << QSize(200, 300)
+            << QColor(Qt::red);
+        QTest::newRow("right half, shrunk and shifted")
+            << QRectF(-100, 0, 200, 150) << QRectF(0, 0, 100, 150) << QSize(100, 150)
+            << QColor(Qt::blue);
+        QTest::newRow("off the surface")
+            << QRectF(300, 0, 400, 300) << QRectF() << QSize(0, 0) << QColor();
+    }
+    void readsThePartOnTheSurface() {
+        QFETCH(QRectF, target);
+        QFETCH(QRectF, on);
+        QFETCH(QSize, decoded);
+        QFETCH(QColor, colour);
+        testing::TemporaryCurrentDir dir;
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        for (int y = 0; y < 300; ++y)
+            for (int x = 200; x < 400; ++x)
+                picture.setPixel(x, y, qRgb(0, 0, 255));
+        QVERIFY(picture.save(QStringLiteral("halves.png")));
+        const auto part = readPicturePart(QStringLiteral("halves.png"), target, QSize(200, 300));
+        QVERIFY(part);
+        QCOMPARE(part->image.size(), decoded);
+        QCOMPARE(part->image.isNull(), decoded.isEmpty());
+        if (!decoded.isEmpty()) {
+            QCOMPARE(part->on, on);
+            QCOMPARE(part->image.pixelColor(0, 0), colour);
+            QCOMPARE(part->image.pixelColor(decoded.width() - 1, decoded.height() - 1), colour);
+        }
+    }
+
     // Nothing but a regular file holding a picture is read; a pipe is never opened for reading.
     void readsOnlyRegularPictureFiles() {
         testing::TemporaryCurrentDir dir;
