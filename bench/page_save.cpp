@@ -1,17 +1,12 @@
 // The designer's "保存" of December 2026 with the benchmark's photograph in slot 12: timed
 // inside the program from the click to the bitmap file written, both questions answered OK.
 // Prints the time, the file's size and the peak resident memory of the whole process.
+#include "bench/answered_services.h"
 #include "core/veldor1.h"
 #include "designer/designer_windows.h"
 #include "designer/form8.h"
-#include "platform/clock.h"
 #include "platform/drives.h"
 #include "platform/fonts.h"
-#include "platform/printer.h"
-#include "platform/random.h"
-#include "platform/screen.h"
-#include "platform/scripted_dialogs.h"
-#include "platform/services.h"
 #include "platform/window_registry.h"
 #include "views/form2.h"
 #include "views/picture_host.h"
@@ -48,12 +43,8 @@ int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
     platform::installFontSubstitutions();
-    platform::SystemClock clock;
-    platform::ScriptedDialogs dialogs; // OK to every question
-    platform::StdRandom random;
-    platform::QtScreen screen;
-    platform::QtPrinter printer(dialogs);
-    platform::Services services{clock, dialogs, random, screen, printer};
+    AnsweredServices answered;
+    platform::Services& services = answered.services;
     core::Veldor1 state;
     state.ViewYear = 2026;
     state.ViewMonth = 12;

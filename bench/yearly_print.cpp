@@ -1,14 +1,9 @@
 // The yearly calendar's "印刷" for 2026 on a machine without a printer: timed inside the
 // program from the click to the PDF file in the current directory. Prints the time and the
 // file's size.
+#include "bench/answered_services.h"
 #include "core/veldor1.h"
-#include "platform/clock.h"
 #include "platform/fonts.h"
-#include "platform/printer.h"
-#include "platform/random.h"
-#include "platform/screen.h"
-#include "platform/scripted_dialogs.h"
-#include "platform/services.h"
 #include "platform/window_registry.h"
 #include "views/form12.h"
 
@@ -21,12 +16,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
-    platform::SystemClock clock;
-    platform::ScriptedDialogs dialogs; // OK to the question and to the note where the file is
-    platform::StdRandom random;
-    platform::QtScreen screen;
-    platform::QtPrinter printer(dialogs);
-    platform::Services services{clock, dialogs, random, screen, printer};
+    AnsweredServices answered;
+    platform::Services& services = answered.services;
     core::Veldor1 state;
     state.ViewYear = 2026;
     platform::WindowRegistry windows;
