@@ -7,6 +7,12 @@ target_compile_definitions(veldor_common INTERFACE
   QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
   _GLIBCXX_ASSERTIONS)
 target_compile_options(veldor_common INTERFACE -Wall -Wextra)
+# Release builds are hardened as Debian builds its packages: fortified string functions, stack
+# protection, and relocations made read-only before the program runs (full RELRO, BIND_NOW).
+target_compile_definitions(veldor_common INTERFACE $<$<CONFIG:Release>:_FORTIFY_SOURCE=2>)
+target_compile_options(veldor_common INTERFACE
+  $<$<CONFIG:Release>:-fstack-protector-strong -fstack-clash-protection -fcf-protection>)
+target_link_options(veldor_common INTERFACE $<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
 if(VELDOR_WERROR)
   target_compile_options(veldor_common INTERFACE -Werror)
 endif()

@@ -30,10 +30,11 @@ platform::WriteResult writePicture(int slot, const QString& path) {
         QStringLiteral("画像 %1 を保存できません: %2").arg(path, writer.errorString()));
 }
 
-// The pictures of slots 1..21 by their full paths, drawn where they are missing.
-platform::WriteResult ensurePictures(QStringList& paths) {
-    const QDir folder(QDir::current().absoluteFilePath(DemoPictureFolder));
-    if (!folder.exists() && !QDir::current().mkdir(DemoPictureFolder))
+} // namespace
+
+platform::WriteResult drawDemoPictures(const QString& folderPath, QStringList& paths) {
+    const QDir folder(folderPath);
+    if (!folder.exists() && !QDir().mkpath(folderPath))
         return platform::WriteResult::failure(
             QStringLiteral("フォルダ %1 を作れません。").arg(folder.path()));
     for (int slot = 1; slot <= DemoSlotCount; ++slot) {
@@ -45,6 +46,8 @@ platform::WriteResult ensurePictures(QStringList& paths) {
     }
     return platform::WriteResult::success();
 }
+
+namespace {
 
 platform::WriteResult writeSettings(const QString& path, const QStringList& picturePaths) {
     std::array<bool, 13> checked{};
@@ -81,7 +84,8 @@ memo::MemoEntry memoOn(const QString& text, const QDate& day, qint16 hour, qint1
 
 platform::WriteResult makeDemoFolder(const QDate& today) {
     QStringList picturePaths;
-    platform::WriteResult result = ensurePictures(picturePaths);
+    platform::WriteResult result =
+        drawDemoPictures(QDir::current().absoluteFilePath(DemoPictureFolder), picturePaths);
     if (!result.ok)
         return result;
     result = unlessPresent(platform::currentDirFile(core::SettingsFileName),

@@ -24,6 +24,10 @@ inline const QString DemoPictureFolder = QStringLiteral("pictures");
 // next start. Stops at the first file it cannot write and says which.
 platform::WriteResult makeDemoFolder(const QDate& today);
 
+// Draws into `folder`, made if missing, the pictures of slots 1..21 that are not there yet, and
+// appends their full paths to `paths` in slot order.
+platform::WriteResult drawDemoPictures(const QString& folder, QStringList& paths);
+
 // The texts of the demo diary for the month of `today`, by day (1..31).
 std::array<QString, 33> demoDiary(const QDate& today);
 

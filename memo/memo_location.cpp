@@ -13,11 +13,18 @@ QString driveRoot(const QString& directory) {
     return root.isEmpty() ? directory : root;
 }
 
+QString memoProgramFolder(const QString& currentDirectory) {
+    const QString named = qEnvironmentVariable(MemoDirVariable);
+    if (!named.isEmpty())
+        return QDir::cleanPath(QDir(currentDirectory).absoluteFilePath(named));
+    return driveRoot(currentDirectory);
+}
+
 } // namespace
 
 QString memoFilePath(const MemoProgram& program, const QString& currentDirectory) {
     const QString directory = program.fileLocation == MemoFileLocation::DriveRoot
-                                  ? driveRoot(currentDirectory)
+                                  ? memoProgramFolder(currentDirectory)
                                   : currentDirectory;
     return platform::dataFilePath(directory, QStringLiteral("TABSLIP.DEF"));
 }

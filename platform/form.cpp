@@ -4,7 +4,12 @@
 #include "platform/vbcolor_qt.h"
 #include "platform/window_registry.h"
 
+#include "platform/on_screen.h"
+
 #include <QCloseEvent>
+#include <QScreen>
+#include <QShowEvent>
+#include <QWindow>
 
 namespace platform {
 
@@ -56,6 +61,40 @@ void Form::closeEvent(QCloseEvent* e) {
         registry_->formClosed(this);
     else
         markUnloaded();
+}
+
+void Form::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous())
+        return;
+    opening_ = true;
+    moveOntoScreen();
+}
+
+void Form::moveEvent(QMoveEvent* e) {
+    QWidget::moveEvent(e);
+    if (opening_)
+        moveOntoScreen();
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::Paint)
+        opening_ = false;
+    return QWidget::event(e);
+}
+
+void Form::moveOntoScreen() {
+    const QScreen* on = screen();
+    if (!on)
+        return;
+    const QRect frame = frameGeometry();
+    // The frame is known once the window manager has framed the window; after that the user
+    // may put the window wherever they like.
+    if (frame != geometry())
+        opening_ = false;
+    const QPoint place = placeOnScreen(frame, on->availableGeometry());
+    if (place != frame.topLeft())
+        move(place);
 }
 
 void Form::markUnloaded() {

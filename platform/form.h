@@ -38,13 +38,22 @@ protected:
     friend class WindowRegistry;
     virtual void Load() {}
     void closeEvent(QCloseEvent* e) override;
+    // A window opens wholly on the screen's free area, moved there when it is placed beyond it.
+    void showEvent(QShowEvent* e) override;
+    void moveEvent(QMoveEvent* e) override;
+    bool event(QEvent* e) override;
 
 private:
+    void moveOntoScreen();
+
     // Raises Unloaded unless it was raised already.
     void markUnloaded();
 
     WindowRegistry* registry_ = nullptr;
     bool unloaded_ = false;
+    // From showing until the window manager has put its frame around the window, whose size is
+    // only then known, or until the first paint where there is no window manager.
+    bool opening_ = false;
 };
 
 } // namespace platform

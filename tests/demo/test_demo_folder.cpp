@@ -9,6 +9,7 @@
 #include "memo/memo_location.h"
 #include "pictures/daily_list.h"
 #include "tests/support/current_dir.h"
+#include "tests/support/suites.h"
 
 #include <QCryptographicHash>
 #include <QFile>
@@ -160,5 +161,5 @@ void TestDemoFolder::mainWindowShowsTheMonthsPictureAndDiary() {
     QCOMPARE(s.cellOfDay(3)->backColor(), platform::colors::Grey); // no diary in March
 }
 
-QTEST_MAIN(TestDemoFolder)
+REGISTER_SUITE(TestDemoFolder);
 #include "test_demo_folder.moc"

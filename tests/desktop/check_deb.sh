@@ -1,8 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian package of a build tree with cpack and checks its control fields and file
-# list, and that every library the programs load comes from a package it depends on.
+# list, and that every library the programs load comes from a package it depends on. The package
+# of a release tree is checked as users get it: hardened and stripped binaries, and lintian,
+# where it is installed, reporting no error and no warning.
 set -euo pipefail
 build=$(cd "$1" && pwd)
+release=false
+grep -qx 'CMAKE_BUILD_TYPE:STRING=Release' "$build/CMakeCache.txt" && release=true
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 fail() {
@@ -17,6 +21,11 @@ deb=${debs[0]}
 
 [ "$(dpkg-deb -f "$deb" Package)" = veldor ] || fail "package name"
 [ "$(dpkg-deb -f "$deb" Architecture)" = "$(dpkg --print-architecture)" ] || fail "architecture"
+grep -qE '<[^@ ]+@[^> ]+>$' <<<"$(dpkg-deb -f "$deb" Maintainer)" || fail "maintainer without address"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for package in fcitx5-mozc fcitx5-frontend-qt6 ibus-mozc; do
+    grep -qw -- "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/ //g')
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins \
@@ -25,12 +34,20 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa
 done
 
 files=$(dpkg-deb -c "$deb" | awk '{print $1, $6}')
-for file in usr/bin/veldor usr/bin/tabslip usr/bin/veldor-launch; do
+for file in usr/bin/veldor usr/bin/tabslip usr/bin/veldor-launch \
+    usr/libexec/veldor/veldor-first-run; do
     grep -qx -- "-rwxr-xr-x ./$file" <<<"$files" || fail "$file missing or not executable"
 done
 for file in usr/share/applications/veldor.desktop usr/share/applications/tabslip.desktop \
-    usr/share/icons/hicolor/scalable/apps/veldor.svg usr/share/icons/hicolor/scalable/apps/tabslip.svg; do
+    usr/share/icons/hicolor/scalable/apps/veldor.svg usr/share/icons/hicolor/scalable/apps/tabslip.svg \
+    usr/share/doc/veldor/copyright usr/share/doc/veldor/changelog.gz \
+    usr/share/veldor/pictures/month01.jpg usr/share/veldor/pictures/fixed.jpg; do
     grep -qx -- "-rw-r--r-- ./$file" <<<"$files" || fail "$file missing"
+done
+for page in veldor tabslip veldor-launch; do
+    for dir in usr/share/man/man1 usr/share/man/ja/man1; do
+        grep -qx -- "-rw-r--r-- ./$dir/$page.1.gz" <<<"$files" || fail "no manual page $dir/$page.1.gz"
+    done
 done
 dpkg-deb -x "$deb" "$tmp/root"
 grep -qxF 'Exec="/usr/bin/veldor-launch" veldor' "$tmp/root/usr/share/applications/veldor.desktop" ||
@@ -44,7 +61,9 @@ done | grep -v -e '^libasan\.so' -e '^libubsan\.so' | sort -u)
 resolved=$(ldd "$tmp/root/usr/bin/veldor" "$tmp/root/usr/bin/tabslip")
 paths=()
 for library in $libraries; do
-    path=$(awk -v l="$library" '$1 == l && $2 == "=>" {print $3; exit}' <<<"$resolved")
+    # ldd names most libraries "name => path", the dynamic loader by its path alone.
+    path=$(awk -v l="$library" '$1 == l && $2 == "=>" {print $3; exit}
+        $2 != "=>" && substr($1, length($1) - length(l)) == "/" l {print $1; exit}' <<<"$resolved")
     [ -n "$path" ] || fail "$library not found"
     # With /lib merged into /usr, dpkg knows a library by one of its two names.
     paths+=("$path" "${path#/usr}" "/usr${path#/usr}")
@@ -56,4 +75,17 @@ for library in $libraries; do
     [ -n "$owner" ] || fail "no package holds $library"
     grep -qx "$owner" <<<"$names" || fail "$library comes from $owner, which is not in Depends"
 done
+if $release; then
+    for program in usr/bin/veldor usr/bin/tabslip usr/libexec/veldor/veldor-first-run; do
+        binary="$tmp/root/$program"
+        readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program: no RELRO"
+        readelf -dW "$binary" | grep -qE 'FLAGS.*\bNOW\b|BIND_NOW' || fail "$program: no BIND_NOW"
+        ! readelf -SW "$binary" | grep -qE '\.comment|\.symtab' || fail "$program: not stripped"
+    done
+    if command -v lintian >/dev/null; then
+        report=$(lintian --tag-display-limit 0 "$deb" 2>&1) || fail "lintian failed: $report"
+        ! grep -qE '^[EW]: ' <<<"$report" || fail "lintian:"$'\n'"$report"
+        echo "lintian: ${report:-no tags}"
+    fi
+fi
 echo "debian package: passed"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs a build tree into a temporary prefix and checks what a user gets: the programs, the
-# launcher, menu entries that validate and name the launcher, and the icons; then that the
-# launcher starts a program in ~/Veldor, made if missing.
+# launcher, menu entries that validate and name the launcher, the icons, manual pages and the
+# demo landscapes; then that the launcher starts a program in ~/Veldor with its memos there,
+# and fills a missing ~/Veldor for a first start without ever touching an existing one.
 set -euo pipefail
 build=$1
 tmp=$(mktemp -d)
@@ -16,12 +17,24 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 expected="bin/tabslip
 bin/veldor
 bin/veldor-launch
+libexec/veldor/veldor-first-run
 share/applications/tabslip.desktop
 share/applications/veldor.desktop
+share/doc/veldor/changelog.gz
+share/doc/veldor/copyright
 share/icons/hicolor/scalable/apps/tabslip.svg
-share/icons/hicolor/scalable/apps/veldor.svg"
-actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | LC_ALL=C sort)
+share/icons/hicolor/scalable/apps/veldor.svg
+share/man/ja/man1/tabslip.1.gz
+share/man/ja/man1/veldor-launch.1.gz
+share/man/ja/man1/veldor.1.gz
+share/man/man1/tabslip.1.gz
+share/man/man1/veldor-launch.1.gz
+share/man/man1/veldor.1.gz"
+actual=$(cd "$prefix" && find . -type f -not -path './share/veldor/pictures/*' | sed 's|^\./||' |
+    LC_ALL=C sort)
 [ "$actual" = "$expected" ] || fail "installed files:"$'\n'"$actual"
+landscapes=$(find "$prefix/share/veldor/pictures" -name '*.jpg' | wc -l)
+[ "$landscapes" -eq 21 ] || fail "$landscapes demo landscapes installed, not 21"
 for program in veldor tabslip veldor-launch; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
 done
@@ -42,17 +55,41 @@ for entry in veldor tabslip; do
     done
 done
 
-# The launcher starts the program beside it in ~/Veldor with the switch it was given.
+# The launcher starts the program beside it in ~/Veldor with the switch it was given, and tells
+# Tabslip to keep its memos there.
 fake="$tmp/fake"
 mkdir -p "$fake"
 cp "$prefix/bin/veldor-launch" "$fake/"
-printf '#!/bin/sh\necho "$(pwd) $*"\n' >"$fake/tabslip"
+printf '#!/bin/sh\necho "$(pwd) $TABSLIP_MEMO_DIR $*"\n' >"$fake/tabslip"
 chmod +x "$fake/tabslip"
 started=$(HOME="$tmp/home" "$fake/veldor-launch" tabslip /S)
-[ "$started" = "$tmp/home/Veldor /S" ] || fail "launcher started: $started"
-HOME="$tmp/home2" QT_QPA_PLATFORM=offscreen "$prefix/bin/veldor-launch" tabslip /P ||
-    fail "the installed tabslip did not start"
-[ -d "$tmp/home2/Veldor" ] || fail "no ~/Veldor made"
+[ "$started" = "$tmp/home/Veldor $tmp/home/Veldor /S" ] || fail "launcher started: $started"
+
+# Line n of a data file, without its CR.
+line() { sed -n "$2{s/\r\$//;p}" "$1"; }
+launch() { HOME=$1 QT_QPA_PLATFORM=offscreen "$prefix/bin/veldor-launch" tabslip /P; }
+
+# No pictures of one's own: the demo landscapes as the monthly pictures.
+launch "$tmp/home2" || fail "the installed tabslip did not start"
+settings="$tmp/home2/Veldor/VELDOR.DEF"
+[ "$(line "$settings" 1)" = 1 ] || fail "first start without pictures: mode $(line "$settings" 1)"
+[ "$(line "$settings" 2)" = "$prefix/share/veldor/pictures/month01.jpg" ] ||
+    fail "first start without pictures: slot 1 is $(line "$settings" 2)"
+[ -f "$tmp/home2/Veldor/VELDOR.INI" ] || fail "no holiday choice written"
+
+# Pictures in ~/Pictures: a daily list of them.
+mkdir -p "$tmp/home3/Pictures"
+cp "$prefix/share/veldor/pictures/fixed.jpg" "$tmp/home3/Pictures/photo 1.jpg"
+launch "$tmp/home3" || fail "the installed tabslip did not start"
+[ "$(line "$tmp/home3/Veldor/VELDOR.DEF" 1)" = 5 ] || fail "first start with pictures: not daily"
+[ "$(line "$tmp/home3/Veldor/DAYCAL.DEF" 5)" = "$tmp/home3/Pictures/photo 1.jpg" ] ||
+    fail "first start with pictures: daily list $(cat "$tmp/home3/Veldor/DAYCAL.DEF")"
+
+# An existing ~/Veldor, even an empty one, stays as it is.
+mkdir -p "$tmp/home4/Veldor" "$tmp/home4/Pictures"
+cp "$prefix/share/veldor/pictures/fixed.jpg" "$tmp/home4/Pictures/"
+launch "$tmp/home4" || fail "the installed tabslip did not start"
+[ -z "$(ls -A "$tmp/home4/Veldor")" ] || fail "an existing ~/Veldor was filled"
 status=0
 "$prefix/bin/veldor-launch" other 2>/dev/null || status=$?
 [ $status -eq 2 ] || fail "the launcher takes a program it is not made for: exit $status"

@@ -353,6 +353,35 @@ private slots:
         const QString nowhere = dir.filePath(QStringLiteral("missing"));
         QCOMPARE(memoFilePath(TabslipMemo, nowhere), nowhere + QStringLiteral("/TABSLIP.DEF"));
     }
+
+    // The launcher names the data folder; the calendar program keeps to its current directory.
+    void memoFolderFromTheEnvironment_data() {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QString>("tabslip");
+        QTest::addColumn<QString>("veldor");
+        QTest::newRow("absolute") << QByteArray("/home/a/Veldor")
+                                  << QStringLiteral("/home/a/Veldor/TABSLIP.DEF")
+                                  << QStringLiteral("/proc/self/fd/TABSLIP.DEF");
+        QTest::newRow("relative") << QByteArray("../memos")
+                                  << QStringLiteral("/proc/self/memos/TABSLIP.DEF")
+                                  << QStringLiteral("/proc/self/fd/TABSLIP.DEF");
+        QTest::newRow("empty: the drive root")
+            << QByteArray() << QStringLiteral("/proc/TABSLIP.DEF")
+            << QStringLiteral("/proc/self/fd/TABSLIP.DEF");
+    }
+
+    void memoFolderFromTheEnvironment() {
+        QFETCH(QByteArray, variable);
+        QFETCH(QString, tabslip);
+        QFETCH(QString, veldor);
+        qputenv(MemoDirVariable, variable);
+        const QString started = QStringLiteral("/proc/self/fd");
+        const QString forTabslip = memoFilePath(TabslipMemo, started);
+        const QString forVeldor = memoFilePath(VeldorMemo, started);
+        qunsetenv(MemoDirVariable);
+        QCOMPARE(forTabslip, tabslip);
+        QCOMPARE(forVeldor, veldor);
+    }
 };
 
 REGISTER_SUITE(TestMemoFile);

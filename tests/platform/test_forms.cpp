@@ -2,6 +2,7 @@
 #include "platform/window_registry.h"
 #include "tests/support/suites.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -48,6 +49,7 @@ private slots:
     void windowCanUnloadItselfFromItsHandler();
     void unloadAllEmptiesTheRegistry();
     void clientSizeInTwips();
+    void opensOnTheScreen();
 };
 
 void FormsTest::loadRunsLoadOnce() {
@@ -136,6 +138,22 @@ void FormsTest::clientSizeInTwips() {
     QCOMPARE(form.topTwips(), 300);
     form.setBackColor(colors::Navy);
     QCOMPARE(form.palette().color(QPalette::Window), QColor(0, 0, 128));
+}
+
+// Placed partly beyond the screen, a window opens moved onto it, its size kept; once open, it
+// goes where it is put.
+void FormsTest::opensOnTheScreen() {
+    Form form;
+    const QRect area = form.screen()->availableGeometry();
+    form.resize(300, 200);
+    form.move(area.right() - 100, area.bottom() - 50);
+    form.show();
+    QCOMPARE(form.geometry(), QRect(area.right() + 1 - 300, area.bottom() + 1 - 200, 300, 200));
+    QTRY_VERIFY(form.isVisible());
+    QTest::qWaitForWindowExposed(&form);
+    QCoreApplication::processEvents();
+    form.move(area.right() - 100, 10);
+    QCOMPARE(form.pos(), QPoint(area.right() - 100, 10));
 }
 
 REGISTER_SUITE(FormsTest);

@@ -1,0 +1,107 @@
+#include "demo/first_run.h"
+
+#include "core/settings_file.h"
+#include "demo/demo_scenes.h"
+#include "pictures/daily_list.h"
+#include "pictures/folder_pictures.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <span>
+
+namespace demo {
+namespace {
+
+constexpr int PictureFileLimit = 5000;
+constexpr qint16 MonthlyMode = 1;
+constexpr qint16 DailyMode = 5;
+
+// "表示" loads the pictures, "日記" opens the diary on a day click, "予定" marks diary days.
+constexpr std::array CalendarBoxes = {1, 4, 6};
+// "比率" besides keeps the shape of the user's own photographs in the picture box.
+constexpr std::array PhotographBoxes = {1, 4, 6, 9};
+
+std::array<bool, 13> checkedBoxes(std::span<const int> boxes) {
+    std::array<bool, 13> checked{};
+    for (int box : boxes) {
+        const auto* at = std::ranges::find(core::SettingsCheckOrder, box);
+        checked[size_t(at - core::SettingsCheckOrder.begin())] = true;
+    }
+    return checked;
+}
+
+platform::WriteResult writeDailyMode(const QStringList& found, const QDate& today) {
+    if (!pictures::replaceDailyList(pictures::newDailyList(found, today)))
+        return platform::WriteResult::failure(
+            QStringLiteral("ファイル %1 に書き込めません。").arg(pictures::dailyListFile()));
+    QStringList slots;
+    for (int slot = 0; slot < core::SettingsSlotCount; ++slot)
+        slots.append(QString());
+    return core::writeSettingsFile(platform::currentDirFile(core::SettingsFileName), DailyMode,
+                                   slots, checkedBoxes(PhotographBoxes));
+}
+
+platform::WriteResult writeMonthlyMode(const QString& demoPictures) {
+    QStringList slots;
+    for (int slot = 1; slot <= core::SettingsSlotCount; ++slot)
+        slots.append(platform::dataFilePath(demoPictures, pictureNameOfSlot(slot)));
+    return core::writeSettingsFile(platform::currentDirFile(core::SettingsFileName), MonthlyMode,
+                                   slots, checkedBoxes(CalendarBoxes));
+}
+
+// Gives `from` the name `to` unless something is called `to` already.
+bool renameUnlessPresent(const QString& from, const QString& to) {
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) ==
+        0)
+        return true;
+    // Filesystems without the exclusive rename: a rename over an empty folder would succeed.
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    return !QFileInfo::exists(to) && ::rename(source.constData(), target.constData()) == 0;
+}
+
+} // namespace
+
+platform::WriteResult fillNewDataFolder(const QString& picturesFolder, const QString& demoPictures,
+                                        const QDate& today) {
+    const QStringList found = pictures::listFolderPictures(picturesFolder, PictureFileLimit).paths;
+    const platform::WriteResult settings =
+        found.isEmpty() ? writeMonthlyMode(demoPictures) : writeDailyMode(found, today);
+    if (!settings.ok)
+        return settings;
+    return platform::writeFile(platform::currentDirFile(HolidayChoiceFileName),
+                               QByteArrayLiteral("[Holidays]\nCurrentLaw=true\n"));
+}
+
+platform::WriteResult makeDataFolder(const QString& dataFolder, const QString& picturesFolder,
+                                     const QString& demoPictures, const QDate& today) {
+    const QFileInfo data(dataFolder);
+    if (data.exists() || data.isSymLink())
+        return platform::WriteResult::failure(
+            QStringLiteral("%1 はもうあります。").arg(dataFolder));
+    QTemporaryDir scratch(data.absolutePath() + QStringLiteral("/.") + data.fileName() +
+                          QStringLiteral("-XXXXXX"));
+    if (!scratch.isValid())
+        return platform::WriteResult::failure(
+            QStringLiteral("フォルダ %1 を作れません。").arg(data.absolutePath()));
+    const QString previous = QDir::currentPath();
+    if (!QDir::setCurrent(scratch.path()))
+        return platform::WriteResult::failure(
+            QStringLiteral("フォルダ %1 に入れません。").arg(scratch.path()));
+    platform::WriteResult filled = fillNewDataFolder(picturesFolder, demoPictures, today);
+    QDir::setCurrent(previous);
+    if (filled.ok && !renameUnlessPresent(scratch.path(), data.absoluteFilePath()))
+        filled = platform::WriteResult::failure(
+            QStringLiteral("フォルダ %1 を作れません。").arg(dataFolder));
+    return filled;
+}
+
+} // namespace demo

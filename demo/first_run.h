@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/textfile.h"
+
+#include <QDate>
+#include <QString>
+
+namespace demo {
+
+// The holiday choice beside VELDOR.DEF, in the INI form QSettings reads.
+inline const QString HolidayChoiceFileName = QStringLiteral("VELDOR.INI");
+
+// Fills the current directory, a new data folder, so that the first window is a picture
+// calendar with the diary on a day click and the diary days marked: the pictures of
+// `picturesFolder`, as the settings dialog would list that folder, as a daily list in the
+// daily mode; where it holds none, the 21 pictures of `demoPictures` (named as the demo names
+// its slots) as the monthly pictures. The holiday law in force is chosen. Stops at the first
+// file it cannot write and says which.
+platform::WriteResult fillNewDataFolder(const QString& picturesFolder, const QString& demoPictures,
+                                        const QDate& today);
+
+// Makes `dataFolder` filled as above, whole or not at all: it is filled under another name
+// beside it and then given its name, which fails when `dataFolder` exists, and an existing
+// folder is never touched.
+platform::WriteResult makeDataFolder(const QString& dataFolder, const QString& picturesFolder,
+                                     const QString& demoPictures, const QDate& today);
+
+} // namespace demo
