@@ -40,19 +40,19 @@ platform::WriteResult writeDailyMode(const QStringList& found, const QDate& toda
     if (!pictures::replaceDailyList(pictures::newDailyList(found, today)))
         return platform::WriteResult::failure(
             QStringLiteral("ファイル %1 に書き込めません。").arg(pictures::dailyListFile()));
-    QStringList slots;
+    QStringList slotPaths;
     for (int slot = 0; slot < core::SettingsSlotCount; ++slot)
-        slots.append(QString());
+        slotPaths.append(QString());
     return core::writeSettingsFile(platform::currentDirFile(core::SettingsFileName), DailyMode,
-                                   slots, checkedBoxes(PhotographBoxes));
+                                   slotPaths, checkedBoxes(PhotographBoxes));
 }
 
 platform::WriteResult writeMonthlyMode(const QString& demoPictures) {
-    QStringList slots;
+    QStringList slotPaths;
     for (int slot = 1; slot <= core::SettingsSlotCount; ++slot)
-        slots.append(platform::dataFilePath(demoPictures, pictureNameOfSlot(slot)));
+        slotPaths.append(platform::dataFilePath(demoPictures, pictureNameOfSlot(slot)));
     return core::writeSettingsFile(platform::currentDirFile(core::SettingsFileName), MonthlyMode,
-                                   slots, checkedBoxes(CalendarBoxes));
+                                   slotPaths, checkedBoxes(CalendarBoxes));
 }
 
 // Gives `from` the name `to` unless something is called `to` already.
