@@ -1,6 +1,7 @@
 #include "tests/mainwin/started_form1.h"
 
 #include "core/settings_file.h"
+#include "demo/demo_folder.h"
 #include "demo/demo_scenes.h"
 #include "demo/first_run.h"
 #include "pictures/daily_list.h"
@@ -142,8 +143,8 @@ private slots:
         });
         QVERIFY(s.form->Image1->hasPicture());
         QVERIFY(drawn.contains(s.h.state.CurrentPicturePath));
-        QVERIFY(s.form->SSCheck4->value());
-        QVERIFY(s.form->SSCheck6->value());
+        QVERIFY(s.form->SSCheck[4]->value());
+        QVERIFY(s.form->SSCheck[6]->value());
         QCOMPARE(s.h.state.ImageMode, qint16(5));
     }
 };

@@ -148,9 +148,9 @@ void FormsTest::opensOnTheScreen() {
     form.resize(300, 200);
     form.move(area.right() - 100, area.bottom() - 50);
     form.show();
-    QCOMPARE(form.geometry(), QRect(area.right() + 1 - 300, area.bottom() + 1 - 200, 300, 200));
-    QTRY_VERIFY(form.isVisible());
-    QTest::qWaitForWindowExposed(&form);
+    QCOMPARE(form.frameGeometry().bottomRight(), area.bottomRight());
+    QCOMPARE(form.size(), QSize(300, 200));
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
     QCoreApplication::processEvents();
     form.move(area.right() - 100, 10);
     QCOMPARE(form.pos(), QPoint(area.right() - 100, 10));
