@@ -87,6 +87,7 @@ platform::WriteResult makeDataFolder(const QString& dataFolder, const QString& p
     if (data.exists() || data.isSymLink())
         return platform::WriteResult::failure(
             QStringLiteral("%1 はもうあります。").arg(dataFolder));
+    QDir().mkpath(data.absolutePath());
     QTemporaryDir scratch(data.absolutePath() + QStringLiteral("/.") + data.fileName() +
                           QStringLiteral("-XXXXXX"));
     if (!scratch.isValid())
