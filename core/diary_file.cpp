@@ -2,6 +2,8 @@
 
 #include "platform/numbers.h"
 
+#include <algorithm>
+
 namespace core {
 
 namespace {
@@ -24,6 +26,21 @@ QString markerLine(int day) {
     return Marker + QStringLiteral("%1").arg(day, 2, 10, QLatin1Char('0'));
 }
 
+// A marker whose line is the day 1..31 in one or two digits within its first two characters,
+// with nothing but blanks around it: every other marker loses a day or part of its line.
+bool isWholeMarker(const QString& line, int day) {
+    const QString digits = line.mid(1).trimmed();
+    const bool plainDigits = (digits.size() == 1 || digits.size() == 2) &&
+                             std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                                 return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+                             });
+    return day >= 1 && day <= 31 && plainDigits && digits.toInt() == day;
+}
+
+bool isBlank(const QString& line) {
+    return line.trimmed().isEmpty();
+}
+
 } // namespace
 
 QString diaryFileName(qint16 year, qint16 month) {
@@ -32,26 +49,43 @@ QString diaryFileName(qint16 year, qint16 month) {
 
 MonthDiary parseMonthDiary(const QStringList& lines) {
     MonthDiary diary;
+    bool whole = true;
     int day = 0;
     for (const QString& line : lines) {
-        if (line.startsWith(QStringLiteral("@@"))) {
-            appendLine(diary.texts[size_t(day)], line.mid(1));
-            continue;
-        }
-        if (line.startsWith(Marker)) {
+        const bool marker = line.startsWith(Marker) && !line.startsWith(QStringLiteral("@@"));
+        if (marker) {
             day = platform::int16AtStartOrZero(QStringView(line).mid(1, 2));
+            whole = whole && isWholeMarker(line, day);
             if (day < 0 || day > 32)
                 break;
             diary.marks[size_t(day)] = 1;
             continue;
         }
-        appendLine(diary.texts[size_t(day)], line);
+        // The spare entries 0 and 32 are never written back.
+        whole = whole && ((day != 0 && day != 32) || isBlank(line));
+        appendLine(diary.texts[size_t(day)], line.startsWith(Marker) ? line.mid(1) : line);
     }
+    diary.status = whole ? platform::ReadStatus::Whole : platform::ReadStatus::Damaged;
     return diary;
 }
 
+MonthDiary readMonthDiary(const platform::FileBytes& file) {
+    switch (file.state) {
+    case platform::FileBytes::State::Read:
+        return parseMonthDiary(platform::linesOf(file.bytes));
+    case platform::FileBytes::State::Unreadable: {
+        MonthDiary diary;
+        diary.status = platform::ReadStatus::Unreadable;
+        return diary;
+    }
+    case platform::FileBytes::State::Missing:
+        break;
+    }
+    return {};
+}
+
 MonthDiary readMonthDiary(const QString& path) {
-    return parseMonthDiary(platform::readLines(path).value_or(QStringList{}));
+    return readMonthDiary(platform::readFileBytes(path));
 }
 
 QStringList monthDiaryLines(const std::array<QString, 33>& texts) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/veldor1.h"
+#include "platform/file_bytes.h"
 #include "platform/textfile.h"
 
 #include <QString>
@@ -12,10 +13,12 @@ namespace core {
 
 // A month of the diary: entries 1..31 are the days; 0 and 32 are spare entries that catch
 // lines no day can show. Texts join their lines with CR LF; marks are 1 for a day with a
-// marker in the file and -1 otherwise.
+// marker in the file and -1 otherwise. A file that read whole placed every line on a day 1..31
+// (blank lines aside); Damaged when some line had no day, or a marker held more than the day.
 struct MonthDiary {
     std::array<QString, 33> texts;
     std::array<qint16, 33> marks;
+    platform::ReadStatus status = platform::ReadStatus::Missing;
     MonthDiary() { marks.fill(-1); }
 };
 
@@ -27,6 +30,7 @@ QString diaryFileName(qint16 year, qint16 month);
 MonthDiary parseMonthDiary(const QStringList& lines);
 // A missing or unreadable file gives a month without any entry.
 MonthDiary readMonthDiary(const QString& path);
+MonthDiary readMonthDiary(const platform::FileBytes& file);
 
 // The lines of a month file for days 1..31 of texts; days without text are left out.
 QStringList monthDiaryLines(const std::array<QString, 33>& texts);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/page_style.h"
+#include "platform/damaged_copy.h"
 #include "platform/vbcolor.h"
 
 #include <QString>
@@ -43,6 +44,8 @@ struct Veldor1 {
     // Raised by every operation that closes all open files of the program; a daily list held
     // open for browsing counts as closed once this has moved on.
     qint32 FilesClosedCount = 0;
+    // Damaged data files already kept as copies, so each is kept and told once.
+    platform::DamagedCopies KeptCopies;
 
     qint16 ScreenClass = 0;
     qint32 MaxFormHeight = 0;

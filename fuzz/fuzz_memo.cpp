@@ -45,8 +45,9 @@ QStringList writtenLines(const Memos& memos) {
 void requireTextSurvives(const memo::MemoProgram& program, const QByteArray& bytes) {
     memo::MemoList list;
     memo::insertMemoAt(list, 1, memo::MemoEntry{platform::decodeCp932(bytes), 2026, 12, 11, 10, 1});
-    Memos written{
-        {true, program.defaultLeft, program.defaultTop}, list, memo::defaultMemoOptions(program)};
+    Memos written{{true, program.defaultLeft, program.defaultTop, platform::ReadStatus::Whole},
+                  list,
+                  memo::defaultMemoOptions(program)};
     const QByteArray first = fuzz::fileOf(writtenLines(written));
     const std::optional<Memos> read = memosOf(program, first);
     fuzz::require(read.has_value(), "a written memo file could not be read");

@@ -2,18 +2,29 @@
 #include "memo/memo_editor_layout.h"
 
 #include "memo/display_size.h"
-#include "memo/memo_file.h"
 #include "memo/memo_location.h"
+#include "memo/memo_save.h"
 #include "memo/memo_seconds.h"
 #include "memo/memo_sort.h"
 #include "memo/memo_window.h"
 
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 
+#include <algorithm>
+
 namespace memo {
+namespace {
+
+bool sameMemos(const MemoList& a, const MemoList& b) {
+    return a.MemoCount == b.MemoCount &&
+           std::equal(a.Slot.begin() + 1, a.Slot.begin() + 1 + a.MemoCount, b.Slot.begin() + 1);
+}
+
+} // namespace
 
 MemoEditor::MemoEditor(const MemoProgram& program, MemoState& state, platform::Services& services,
                        platform::WindowRegistry& windows)
@@ -227,16 +238,22 @@ void MemoEditor::stayOnTopClick() {
     state_.Options.StayOnTop = onTop ? 1 : -1;
 }
 
-// The memo window's present place is saved; with the window closed, its last known place.
+// The memo window's present place is saved; with the window closed, its last known place. A
+// save that took in another program's memos shows the list as saved.
 void MemoEditor::saveClick() {
     if (MemoWindow* window = popup())
         popupPlace_ = {window->leftTwips(), window->topTwips()};
+    const MemoList before = state_.List;
     const platform::WriteResult result =
-        SaveMemoFile(program_, memoFilePath(program_), popupPlace_.x(), popupPlace_.y(),
-                     Text5->text(), state_.List, state_.Options);
-    if (!result.ok)
+        SaveMemos(program_, memoFilePath(program_), popupPlace_.x(), popupPlace_.y(), Text5->text(),
+                  state_, services_.dialogs, services_.clock.now());
+    if (!result.ok) {
         services_.dialogs.message(result.error, platform::Buttons::Ok, QStringLiteral("エラー"),
                                   platform::Icon::Exclamation);
+        return;
+    }
+    if (!sameMemos(state_.List, before))
+        FillMemoList();
 }
 
 } // namespace memo

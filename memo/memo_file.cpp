@@ -42,7 +42,14 @@ struct Loaded {
     MemoOptions options;
     qint16 left = 0;
     qint16 top = 0;
+    platform::ReadStatus status = platform::ReadStatus::Whole;
 };
+
+// Text editors add a blank line at the end; such lines hold no memo.
+bool onlyBlanksFrom(const QStringList& lines, int first) {
+    return std::all_of(lines.begin() + first, lines.end(),
+                       [](const QString& line) { return line.trimmed().isEmpty(); });
+}
 
 std::optional<Loaded> parse(const MemoProgram& program, const QStringList& lines) {
     if (lines.size() < OptionLines)
@@ -71,18 +78,25 @@ std::optional<Loaded> parse(const MemoProgram& program, const QStringList& lines
     options.WanderOn = wanderFrom(program, head[6]);
     // The end is looked for only before a memo's first line.
     for (int first = OptionLines; first < lines.size(); first += LinesPerMemo) {
+        if (onlyBlanksFrom(lines, first)) {
+            loaded.status = platform::ReadStatus::BlankTail;
+            break;
+        }
         const std::optional<MemoEntry> memo = memoAt(lines, first);
         if (!memo || loaded.list.isFull())
             return std::nullopt;
-        insertMemoAt(loaded.list, loaded.list.MemoCount + 1, *memo);
+        MemoList& list = loaded.list;
+        insertMemoAt(list, list.MemoCount + 1, *memo);
+        list.ReadFrom[size_t(list.MemoCount)] = list.MemoCount;
     }
     return loaded;
 }
 
-MemoFileLoad useDefaults(const MemoProgram& program, MemoList& list, MemoOptions& options) {
+MemoFileLoad useDefaults(const MemoProgram& program, MemoList& list, MemoOptions& options,
+                         platform::ReadStatus status) {
     list = MemoList{};
     options = defaultMemoOptions(program);
-    return {false, program.defaultLeft, program.defaultTop};
+    return {false, program.defaultLeft, program.defaultTop, status};
 }
 
 qint16 flagText(qint16 flag) {
@@ -102,48 +116,54 @@ QString singleLine(QString text) {
     return text;
 }
 
-platform::WriteResult saveFailure(const QString& why) {
-    return platform::WriteResult::failure(QStringLiteral("メモを保存できませんでした。\n") + why);
-}
-
 // Nothing is written unless the seconds text gives a period the file can hold.
 template <class Target>
 platform::WriteResult save(const MemoProgram& program, Target& target, int left, int top,
                            QStringView secondsText, const MemoList& list, MemoOptions& options) {
     const SavedPeriod period = cycleTicksForSave(program, secondsText);
     if (!period.cycleTicks)
-        return saveFailure(period.error);
+        return memoSaveFailure(period.error);
     options.CycleTicks = *period.cycleTicks;
     const platform::WriteResult written =
         platform::writeLines(target, memoFileLines(left, top, options, list));
-    return written.ok ? written : saveFailure(written.error);
+    return written.ok ? written : memoSaveFailure(written.error);
 }
 
 MemoFileLoad readMemoLines(const MemoProgram& program, const QStringList& lines, MemoList& list,
                            MemoOptions& options) {
     std::optional<Loaded> loaded = parse(program, lines);
     if (!loaded)
-        return useDefaults(program, list, options);
+        return useDefaults(program, list, options, platform::ReadStatus::Damaged);
     list = loaded->list;
     options = loaded->options;
-    return {true, loaded->left, loaded->top};
+    return {true, loaded->left, loaded->top, loaded->status};
 }
 
 } // namespace
 
 MemoFileLoad LoadMemoFile(const MemoProgram& program, const QString& path, MemoList& list,
                           MemoOptions& options) {
-    const std::optional<QStringList> lines = platform::readLines(path);
-    if (!lines)
-        return useDefaults(program, list, options);
-    return readMemoLines(program, *lines, list, options);
+    return LoadMemoFile(program, platform::readFileBytes(path), list, options);
+}
+
+MemoFileLoad LoadMemoFile(const MemoProgram& program, const platform::FileBytes& file,
+                          MemoList& list, MemoOptions& options) {
+    switch (file.state) {
+    case platform::FileBytes::State::Read:
+        return readMemoLines(program, platform::linesOf(file.bytes), list, options);
+    case platform::FileBytes::State::Unreadable:
+        return useDefaults(program, list, options, platform::ReadStatus::Unreadable);
+    case platform::FileBytes::State::Missing:
+        break;
+    }
+    return useDefaults(program, list, options, platform::ReadStatus::Missing);
 }
 
 MemoFileLoad LoadMemoFile(const MemoProgram& program, QIODevice& device, MemoList& list,
                           MemoOptions& options) {
     const std::optional<QStringList> lines = platform::readLines(device);
     if (!lines)
-        return useDefaults(program, list, options);
+        return useDefaults(program, list, options, platform::ReadStatus::Unreadable);
     return readMemoLines(program, *lines, list, options);
 }
 
@@ -173,6 +193,17 @@ platform::WriteResult SaveMemoFile(const MemoProgram& program, QIODevice& device
                                    QStringView secondsText, const MemoList& list,
                                    MemoOptions& options) {
     return save(program, device, left, top, secondsText, list, options);
+}
+
+platform::WriteResult writeMemoFile(const QString& path, int left, int top,
+                                    const MemoOptions& options, const MemoList& list) {
+    const platform::WriteResult written =
+        platform::writeLines(path, memoFileLines(left, top, options, list));
+    return written.ok ? written : memoSaveFailure(written.error);
+}
+
+platform::WriteResult memoSaveFailure(const QString& why) {
+    return platform::WriteResult::failure(QStringLiteral("メモを保存できませんでした。\n") + why);
 }
 
 } // namespace memo

@@ -3,6 +3,7 @@
 #include "memo/memo_list.h"
 #include "memo/memo_program.h"
 
+#include "platform/file_bytes.h"
 #include "platform/textfile.h"
 
 #include <QIODevice>
@@ -17,13 +18,17 @@ struct MemoFileLoad {
     bool ok = false; // false: the file was missing or damaged and the defaults stand
     qint16 Left = 0; // memo window position, twips
     qint16 Top = 0;
+    // Damaged for any defect but blank lines after the last memo, which are read past.
+    platform::ReadStatus status = platform::ReadStatus::Missing;
 };
 
 // Fills the list and the options from the file. Any failure gives the program's defaults:
 // an empty list, cycling on with the default period, on top, the other options off, and the
-// default position.
+// default position. Each memo's ReadFrom is its place in the file.
 MemoFileLoad LoadMemoFile(const MemoProgram& program, const QString& path, MemoList& list,
                           MemoOptions& options);
+MemoFileLoad LoadMemoFile(const MemoProgram& program, const platform::FileBytes& file,
+                          MemoList& list, MemoOptions& options);
 MemoFileLoad LoadMemoFile(const MemoProgram& program, QIODevice& device, MemoList& list,
                           MemoOptions& options);
 
@@ -39,5 +44,12 @@ platform::WriteResult SaveMemoFile(const MemoProgram& program, const QString& pa
 platform::WriteResult SaveMemoFile(const MemoProgram& program, QIODevice& device, int left, int top,
                                    QStringView secondsText, const MemoList& list,
                                    MemoOptions& options);
+
+// Writes the whole file with the options as they are, CycleTicks included.
+platform::WriteResult writeMemoFile(const QString& path, int left, int top,
+                                    const MemoOptions& options, const MemoList& list);
+
+// A failed save as the user reads it, titled "エラー".
+platform::WriteResult memoSaveFailure(const QString& why);
 
 } // namespace memo

@@ -5,16 +5,22 @@ namespace memo {
 void insertMemoAt(MemoList& list, int position, const MemoEntry& memo) {
     Q_ASSERT(!list.isFull() && position >= 1 && position <= list.MemoCount + 1);
     ++list.MemoCount;
-    for (int j = list.MemoCount; j > position; --j)
+    for (int j = list.MemoCount; j > position; --j) {
         list.Slot[j] = list.Slot[j - 1];
+        list.ReadFrom[j] = list.ReadFrom[j - 1];
+    }
     list.Slot[position] = memo;
+    list.ReadFrom[position] = 0;
 }
 
 void removeMemoAt(MemoList& list, int position) {
     Q_ASSERT(position >= 1 && position <= list.MemoCount);
-    for (int j = position; j < list.MemoCount; ++j)
+    for (int j = position; j < list.MemoCount; ++j) {
         list.Slot[j] = list.Slot[j + 1];
+        list.ReadFrom[j] = list.ReadFrom[j + 1];
+    }
     list.Slot[list.MemoCount] = MemoEntry{};
+    list.ReadFrom[list.MemoCount] = 0;
     --list.MemoCount;
 }
 

@@ -3,6 +3,8 @@
 #include "memo/memo_entry.h"
 #include "memo/memo_program.h"
 
+#include "platform/damaged_copy.h"
+
 #include <QStringList>
 
 #include <array>
@@ -16,6 +18,9 @@ inline constexpr int MemoCapacity = 50;
 struct MemoList {
     std::array<MemoEntry, MemoCapacity + 1> Slot;
     qint16 MemoCount = 0;
+    // For each slot, the memo of the file it was read as (1-based, 0 for a memo made since), so
+    // a save can tell this program's changes from another's; it moves with its memo.
+    std::array<qint16, MemoCapacity + 1> ReadFrom{};
 
     bool isEmpty() const { return MemoCount == 0; }
     bool isFull() const { return MemoCount >= MemoCapacity; }
@@ -43,6 +48,11 @@ struct MemoState {
     MemoOptions Options;
     qint16 MemoCurrent = 1;  // the memo the memo window shows
     qint16 MemoSelected = 1; // the memo the editor works on
+    // The file's memos and options as last read or saved, to merge with at the next save.
+    MemoList ReadList;
+    MemoOptions ReadOptions;
+    // Damaged memo files already kept as copies, so each is kept and told once.
+    platform::DamagedCopies KeptCopies;
 };
 
 // Slot `position` takes the memo; the memos from there on move up one slot.

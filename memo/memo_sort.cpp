@@ -1,5 +1,7 @@
 #include "memo/memo_sort.h"
 
+#include <utility>
+
 namespace memo {
 namespace {
 
@@ -8,6 +10,7 @@ void swapSlots(MemoList& list, int a, int b) {
     list.Slot[0] = list.Slot[a];
     list.Slot[a] = list.Slot[b];
     list.Slot[b] = list.Slot[0];
+    std::swap(list.ReadFrom[a], list.ReadFrom[b]);
 }
 
 // Swaps undated memos from the front with dated ones from the back; returns the dated count.

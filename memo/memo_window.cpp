@@ -80,6 +80,9 @@ void MemoWindow::Load() {
     counters_ = TickCounters{};
     const MemoFileLoad loaded =
         LoadMemoFile(program_, memoFilePath(program_), state_.List, state_.Options);
+    // Kept before any purge, so that the next save removes the expired memos from the file too.
+    state_.ReadList = state_.List;
+    state_.ReadOptions = state_.Options;
     moveTwips(loaded.Left, loaded.Top);
     state_.MemoCurrent = 1;
     if (loaded.ok)

@@ -1,9 +1,10 @@
 #include "views/form3.h"
 
 #include "core/calendar.h"
-#include "core/diary_file.h"
+#include "core/diary_day_save.h"
 #include "core/holidays.h"
 #include "core/veldor1.h"
+#include "platform/clock.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
@@ -96,12 +97,12 @@ void Form3::OpenDiary() {
                            : QString());
 }
 
-// The file is written first, so a failed save changes nothing and keeps the text on screen.
+// The day goes into the month file as it is now, so days saved since it was read stay; a failed
+// save changes nothing and keeps the text on screen.
 void Form3::saveClicked() {
     const QString text = textFromEditor(Text1->toPlainText());
-    core::Veldor1 saved = state_;
-    saved.DiaryTexts[size_t(day_)] = text;
-    const WriteResult result = core::SaveMonthDiary(saved);
+    const WriteResult result =
+        core::SaveDiaryDay(state_, day_, text, services_.dialogs, services_.clock.now());
     // Writing closes every open file of the program, whether or not it succeeded.
     ++state_.FilesClosedCount;
     if (!result.ok) {
@@ -109,8 +110,6 @@ void Form3::saveClicked() {
                                   Icon::Exclamation);
         return;
     }
-    state_.DiaryTexts[size_t(day_)] = text;
-    state_.DiaryMarks[size_t(day_)] = text.isEmpty() ? 0 : 1;
     emit DiarySaved();
     windows_.unload<Form3>();
 }

@@ -1,3 +1,4 @@
+#include "core/diary_day_save.h"
 #include "core/diary_file.h"
 
 #include "tests/support/current_dir.h"
@@ -48,6 +49,28 @@ QList<int> markedDays(const std::array<qint16, 33>& marks) {
 }
 
 const QString MonthFile = QStringLiteral("202612.CAL");
+const QDateTime Now(QDate(2026, 12, 11), QTime(10, 0));
+
+// Message boxes that answer OK and keep every text shown.
+struct ShownMessages final : platform::Messages {
+    QStringList texts;
+    platform::Answer message(const QString& text, platform::Buttons, const QString&,
+                             platform::Icon) override {
+        texts << text;
+        return platform::Answer::Ok;
+    }
+};
+
+Veldor1 december() {
+    Veldor1 state;
+    state.ViewYear = 2026;
+    state.ViewMonth = 12;
+    return state;
+}
+
+QStringList backups() {
+    return QDir::current().entryList({QStringLiteral("*.bak")}, QDir::Files);
+}
 
 } // namespace
 
@@ -70,6 +93,9 @@ private slots:
     void missingFileGivesNoDiary();
     void saveAndLoadThroughState();
     void writeFailuresKeepOldFile();
+    void dayGoesIntoTheFileAsItIsNow();
+    void damagedFileIsKeptOnce_data();
+    void damagedFileIsKeptOnce();
 
 private:
     std::optional<testing::TemporaryCurrentDir> dir;
@@ -156,50 +182,71 @@ void TestDiaryFile::reads_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<Texts>("texts");
     QTest::addColumn<QList<int>>("marked");
+    QTest::addColumn<bool>("whole");
     QTest::newRow("leading empty lines lost")
         << QByteArray("@03\r\n\r\n\r\nfoo\r\n\r\nbar\r\n")
-        << textsOf({{3, QStringLiteral("foo\r\n\r\nbar")}}) << QList<int>{3};
+        << textsOf({{3, QStringLiteral("foo\r\n\r\nbar")}}) << QList<int>{3} << true;
     QTest::newRow("only empty lines: marked, no text")
-        << QByteArray("@03\r\n\r\n\r\n") << Texts{} << QList<int>{3};
-    QTest::newRow("marker 99 ends reading") << QByteArray("@01\r\na\r\n@99\r\nb\r\n@02\r\nc\r\n")
-                                            << textsOf({{1, QStringLiteral("a")}}) << QList<int>{1};
+        << QByteArray("@03\r\n\r\n\r\n") << Texts{} << QList<int>{3} << true;
+    QTest::newRow("marker 99 ends reading")
+        << QByteArray("@01\r\na\r\n@99\r\nb\r\n@02\r\nc\r\n") << textsOf({{1, QStringLiteral("a")}})
+        << QList<int>{1} << false;
     QTest::newRow("negative marker ends reading")
         << QByteArray("@01\r\na\r\n@-1\r\nb\r\n") << textsOf({{1, QStringLiteral("a")}})
-        << QList<int>{1};
+        << QList<int>{1} << false;
     QTest::newRow("spare entries 0 and 32")
         << QByteArray("lost\r\n@00\r\nzero\r\n@32\r\nlast\r\n@05\r\nfive\r\n")
         << textsOf({{0, QStringLiteral("lost\r\nzero")},
                     {32, QStringLiteral("last")},
                     {5, QStringLiteral("five")}})
-        << QList<int>{0, 5, 32};
+        << QList<int>{0, 5, 32} << false;
     QTest::newRow("short and odd markers")
         << QByteArray("@5\r\nfive\r\n@1x\r\none\r\n@ab\r\nspare\r\n@0712 x\r\nseven\r\n")
         << textsOf({{5, QStringLiteral("five")},
                     {1, QStringLiteral("one")},
                     {0, QStringLiteral("spare")},
                     {7, QStringLiteral("seven")}})
-        << QList<int>{0, 1, 5, 7};
+        << QList<int>{0, 1, 5, 7} << false;
     QTest::newRow("LF line ends") << QByteArray("@01\nfoo\nbar\n")
-                                  << textsOf({{1, QStringLiteral("foo\r\nbar")}}) << QList<int>{1};
+                                  << textsOf({{1, QStringLiteral("foo\r\nbar")}}) << QList<int>{1}
+                                  << true;
     QTest::newRow("doubled @ is text")
         << QByteArray("@02\r\n@@home\r\n@@@x\r\n") << textsOf({{2, QStringLiteral("@home\r\n@@x")}})
-        << QList<int>{2};
+        << QList<int>{2} << true;
     QTest::newRow("a day twice appends")
         << QByteArray("@04\r\na\r\n@04\r\nb\r\n") << textsOf({{4, QStringLiteral("a\r\nb")}})
-        << QList<int>{4};
+        << QList<int>{4} << true;
     QTest::newRow("no line end at the end")
-        << QByteArray("@01\r\nlast") << textsOf({{1, QStringLiteral("last")}}) << QList<int>{1};
+        << QByteArray("@01\r\nlast") << textsOf({{1, QStringLiteral("last")}}) << QList<int>{1}
+        << true;
+    QTest::newRow("mistyped marker @99 for @09")
+        << QByteArray("@01\r\na\r\n@99\r\nnine\r\n") << textsOf({{1, QStringLiteral("a")}})
+        << QList<int>{1} << false;
+    QTest::newRow("a line taken for a marker")
+        << QByteArray("@01\r\na\r\n@home \x89\xc6\x91\xb0\x82\xc5\x8f\x57\x8d\x87\r\n")
+        << textsOf({{1, QStringLiteral("a")}}) << QList<int>{0, 1} << false;
+    QTest::newRow("a line before the first marker")
+        << QByteArray("memo\r\n@01\r\na\r\n")
+        << textsOf({{0, QStringLiteral("memo")}, {1, QStringLiteral("a")}}) << QList<int>{1}
+        << false;
+    QTest::newRow("marker 32") << QByteArray("@32\r\nx\r\n") << textsOf({{32, QStringLiteral("x")}})
+                               << QList<int>{32} << false;
+    QTest::newRow("blank lines before the first marker, blanks around a marker")
+        << QByteArray("\r\n\r\n@ 5 \r\nfive\r\n\r\n") << textsOf({{5, QStringLiteral("five\r\n")}})
+        << QList<int>{5} << true;
 }
 
 void TestDiaryFile::reads() {
     QFETCH(QByteArray, bytes);
     QFETCH(Texts, texts);
     QFETCH(QList<int>, marked);
+    QFETCH(bool, whole);
     putFile(MonthFile, bytes);
     const MonthDiary read = readMonthDiary(MonthFile);
     for (size_t day = 0; day < texts.size(); ++day)
         QCOMPARE(read.texts[day], texts[day]);
     QCOMPARE(markedDays(read.marks), marked);
+    QCOMPARE(read.status, whole ? platform::ReadStatus::Whole : platform::ReadStatus::Damaged);
 }
 
 // A file cut inside a double-byte character reads, and saving it again keeps its bytes.
@@ -305,6 +352,61 @@ void TestDiaryFile::writeFailuresKeepOldFile() {
         writeMonthDiary(QStringLiteral("missing/202612.CAL"), textsOf({{1, QStringLiteral("x")}}));
     QVERIFY(!noFolder.ok);
     QVERIFY(!noFolder.error.isEmpty());
+}
+
+// Days another program saved since the month was read stay; only the day saved changes.
+void TestDiaryFile::dayGoesIntoTheFileAsItIsNow() {
+    putFile(MonthFile, "@05\r\nfive\r\n");
+    Veldor1 state = december();
+    LoadMonthDiary(state);
+    putFile(MonthFile, "@05\r\nfive, edited\r\n@20\r\ntwenty\r\n");
+    ShownMessages messages;
+    QVERIFY(SaveDiaryDay(state, 11, QStringLiteral("eleven"), messages, Now).ok);
+    QCOMPARE(fileBytes(MonthFile),
+             QByteArray("@05\r\nfive, edited\r\n@11\r\neleven\r\n@20\r\ntwenty\r\n"));
+    QCOMPARE(state.DiaryTexts[20], QStringLiteral("twenty"));
+    QCOMPARE(markedDays(state.DiaryMarks), (QList<int>{5, 11, 20}));
+    QVERIFY(messages.texts.isEmpty());
+
+    QVERIFY(SaveDiaryDay(state, 5, QString(), messages, Now).ok);
+    QCOMPARE(fileBytes(MonthFile), QByteArray("@11\r\neleven\r\n@20\r\ntwenty\r\n"));
+    QCOMPARE(state.DiaryMarks[5], qint16(0));
+}
+
+void TestDiaryFile::damagedFileIsKeptOnce_data() {
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("saved");
+    QTest::newRow("mistyped marker")
+        << QByteArray("@01\r\na\r\n@99\r\nnine\r\n") << QByteArray("@01\r\na\r\n@11\r\nx\r\n");
+    QTest::newRow("a line taken for a marker")
+        << QByteArray("@home \x89\xc6\x91\xb0\r\n@02\r\nb\r\n")
+        << QByteArray("@02\r\nb\r\n@11\r\nx\r\n");
+    QTest::newRow("a line before the first marker")
+        << QByteArray("memo\r\n@03\r\nc\r\n") << QByteArray("@03\r\nc\r\n@11\r\nx\r\n");
+    QTest::newRow("marker 32") << QByteArray("@32\r\nlate\r\n") << QByteArray("@11\r\nx\r\n");
+}
+
+// The damaged file is kept byte for byte before the first save over it, and the user told
+// once, naming the file and the copy.
+void TestDiaryFile::damagedFileIsKeptOnce() {
+    QFETCH(QByteArray, bytes);
+    putFile(MonthFile, bytes);
+    Veldor1 state = december();
+    LoadMonthDiary(state);
+    ShownMessages messages;
+    QVERIFY(SaveDiaryDay(state, 11, QStringLiteral("x"), messages, Now).ok);
+    QTEST(fileBytes(MonthFile), "saved");
+    const QString copy = MonthFile + QStringLiteral(".20261211-100000.bak");
+    QCOMPARE(backups(), QStringList{copy});
+    QCOMPARE(fileBytes(copy), bytes);
+    QCOMPARE(messages.texts.size(), 1);
+    QVERIFY2(messages.texts[0].contains(QDir::current().filePath(MonthFile)) &&
+                 messages.texts[0].contains(QDir::current().filePath(copy)),
+             qPrintable(messages.texts[0]));
+
+    QVERIFY(SaveDiaryDay(state, 12, QStringLiteral("y"), messages, Now).ok);
+    QCOMPARE(backups().size(), 1);
+    QCOMPARE(messages.texts.size(), 1);
 }
 
 int runDiaryFileTests(int argc, char** argv) {

@@ -561,6 +561,44 @@ private slots:
         QVERIFY(editor->isVisible());
     }
 
+    // Another program saved the file while the editor was open: its memo stays, this one's is
+    // added, and a memo both changed is the one the user chooses.
+    void saveKeepsTheOtherProgramsMemos_data() {
+        QTest::addColumn<QString>("program");
+        addProgramRows("merge");
+    }
+    void saveKeepsTheOtherProgramsMemos() {
+        QFETCH(QString, program);
+        MemoWorld world(programNamed(program));
+        world.writeFile(abc(), world.options());
+        world.openPopup();
+        MemoEditor* editor = world.openEditor();
+        editor->Combo1->setText(QStringLiteral("こちら"));
+        QTest::mouseClick(editor->addButton, Qt::LeftButton);
+        editor->Combo1->setCurrentIndex(3);
+        editor->Text1->setText(QStringLiteral(" 2030"));
+        QTest::mouseClick(editor->changeButton, Qt::LeftButton);
+        MemoList theirs = abc();
+        theirs.Slot[3].Year = 2040;
+        AddMemo(theirs, 1, undated(QStringLiteral("あちら")));
+        world.writeFile(theirs, world.options());
+        world.h.dialogs.answers.enqueue(platform::Answer::No);
+
+        editor->Text5->setText(QStringLiteral("2"));
+        QTest::mouseClick(editor->saveButton, Qt::LeftButton);
+        QCOMPARE(world.h.dialogs.asked.size(), 1);
+        QCOMPARE(world.h.dialogs.asked[0].buttons, platform::Buttons::YesNo);
+        QVERIFY2(world.h.dialogs.asked[0].text.contains(QStringLiteral("2030")) &&
+                     world.h.dialogs.asked[0].text.contains(QStringLiteral("2040")),
+                 qPrintable(world.h.dialogs.asked[0].text));
+        MemoList saved;
+        MemoOptions options;
+        LoadMemoFile(world.program, world.filePath(), saved, options);
+        QCOMPARE(memoTexts(saved), strings({"A", "あちら", "こちら", "B", "C"}));
+        QCOMPARE(saved.Slot[5].Year, qint16(2040));
+        QCOMPARE(editor->Combo1->items(), memoTexts(saved));
+    }
+
     // A refused or failed save says so once and leaves the old file as it was.
     void failedSaveShowsOneErrorAndKeepsTheFile_data() {
         QTest::addColumn<QString>("memoText");

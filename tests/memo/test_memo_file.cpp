@@ -16,6 +16,8 @@
 using namespace memo;
 using namespace memo_test;
 
+Q_DECLARE_METATYPE(platform::ReadStatus)
+
 namespace {
 
 const MemoProgram& programFor(bool tabslip) {
@@ -159,41 +161,50 @@ private slots:
         QTest::addColumn<int>("cycleOn");
         QTest::addColumn<int>("cycleTicks");
         QTest::addColumn<int>("wanderOn");
+        QTest::addColumn<platform::ReadStatus>("status");
+        constexpr auto Whole = platform::ReadStatus::Whole;
+        constexpr auto BlankTail = platform::ReadStatus::BlankTail;
 
-        QTest::newRow("seven lines") << false << crlf(head()) << true << 0 << 1 << 40 << 1;
+        QTest::newRow("seven lines") << false << crlf(head()) << true << 0 << 1 << 40 << 1 << Whole;
         QTest::newRow("line 6 zero, calendar")
-            << false << crlf(head(QStringLiteral("0"))) << true << 0 << 1 << 40 << 1;
+            << false << crlf(head(QStringLiteral("0"))) << true << 0 << 1 << 40 << 1 << Whole;
         QTest::newRow("line 6 zero, memo program")
-            << true << crlf(head(QStringLiteral("0"))) << true << 0 << 1 << 18 << 1;
+            << true << crlf(head(QStringLiteral("0"))) << true << 0 << 1 << 18 << 1 << Whole;
         QTest::newRow("line 6 -60")
-            << false << crlf(head(QStringLiteral("-60"))) << true << 0 << -1 << 60 << 1;
+            << false << crlf(head(QStringLiteral("-60"))) << true << 0 << -1 << 60 << 1 << Whole;
         QTest::newRow("line 6 -60, memo program")
-            << true << crlf(head(QStringLiteral("-60"))) << true << 0 << -1 << 60 << 1;
+            << true << crlf(head(QStringLiteral("-60"))) << true << 0 << -1 << 60 << 1 << Whole;
         QTest::newRow("line 6 halves to even")
-            << false << crlf(head(QStringLiteral("2.5"))) << true << 0 << 1 << 2 << 1;
+            << false << crlf(head(QStringLiteral("2.5"))) << true << 0 << 1 << 2 << 1 << Whole;
         QTest::newRow("line 7 zero, calendar")
             << false << crlf(head(QStringLiteral("40"), QStringLiteral("0"))) << true << 0 << 1
-            << 40 << -1;
+            << 40 << -1 << Whole;
         QTest::newRow("line 7 zero, memo program")
             << true << crlf(head(QStringLiteral("40"), QStringLiteral("0"))) << true << 0 << 1 << 40
-            << 1;
+            << 1 << Whole;
         QTest::newRow("line 7 negative, memo program")
             << true << crlf(head(QStringLiteral("40"), QStringLiteral("-1"))) << true << 0 << 1
-            << 40 << -1;
+            << 40 << -1 << Whole;
         QTest::newRow("blanks around")
             << false << crlf(head(QStringLiteral("  -60 "), QStringLiteral(" 1"))) << true << 0
-            << -1 << 60 << 1;
+            << -1 << 60 << 1 << Whole;
         QTest::newRow("LF alone") << false << crlf(head() + memoLines(1)).replace("\r\n", "\n")
-                                  << true << 1 << 1 << 40 << 1;
+                                  << true << 1 << 1 << 40 << 1 << Whole;
         QTest::newRow("50 memos") << false << crlf(head() + memoLines(50)) << true << 50 << 1 << 40
-                                  << 1;
+                                  << 1 << Whole;
         QTest::newRow("invalid Shift-JIS in a text")
             << false << crlf(head()) + "\x81\x20\xff\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n"
-            << true << 1 << 1 << 40 << 1;
+            << true << 1 << 1 << 40 << 1 << Whole;
 
+        QTest::newRow("blank line after the last memo")
+            << false << crlf(head() + memoLines(1)) + "\r\n"
+            << true << 1 << 1 << 40 << 1 << BlankTail;
+        QTest::newRow("blank lines after the options") << true << crlf(head()) + "\r\n  \r\n\r\n"
+                                                       << true << 0 << 1 << 40 << 1 << BlankTail;
         const auto failure = [](const char* name, const QByteArray& bytes, bool tabslip = false) {
             QTest::newRow(name) << tabslip << bytes << false << 0 << 1
-                                << int(programFor(tabslip).defaultCycleTicks) << -1;
+                                << int(programFor(tabslip).defaultCycleTicks) << -1
+                                << platform::ReadStatus::Damaged;
         };
         failure("51 memos", crlf(head() + memoLines(51)));
         failure("last memo without its last line", crlf(head() + memoLines(2)).chopped(4));
@@ -204,7 +215,13 @@ private slots:
         failure("letters for a number", crlf(head() + memoLines(1)).replace("2000", "year"));
         failure("beyond 16 bits", crlf(head(QStringLiteral("40000"))));
         failure("period without a positive value", crlf(head(QStringLiteral("-32768"))));
-        failure("blank line after the last memo", crlf(head() + memoLines(1)) + "\r\n");
+        failure("blank line inside a memo",
+                crlf(head() + memoLines(2)).replace("-1\r\nmemo 2", "-1\r\n\r\nmemo 2"));
+        failure("cut inside a character", crlf(head()) + "\x89\xef\x8b");
+        failure("year in full-width digits",
+                crlf(head()) + "a\r\n\x82\x51\x82\x4f\x82\x51\x82\x55\r\n12\r\n24\r\n9\r\n-1\r\n");
+        failure("hour written with 時",
+                crlf(head()) + "a\r\n2026\r\n12\r\n24\r\n9\x8e\x9e\r\n-1\r\n");
         failure("letter behind a number", crlf(head() + memoLines(1)).replace("2000", "2000x"));
         failure("exponent", crlf(head(QStringLiteral("1e2"))));
         failure("decimal comma", crlf(head() + memoLines(1)).replace("\r\n10\r\n", "\r\n1,5\r\n"));
@@ -221,6 +238,7 @@ private slots:
         QTEST(int(options.CycleOn), "cycleOn");
         QTEST(int(options.CycleTicks), "cycleTicks");
         QTEST(int(options.WanderOn), "wanderOn");
+        QTEST(load.status, "status");
         if (list.MemoCount > 0)
             QCOMPARE(list.Slot[list.MemoCount].Important, qint16(-1));
     }

@@ -231,6 +231,30 @@ private slots:
         QCOMPARE(QFileInfo(d.h.path(MonthFile)).isDir(), fileIsFolder);
     }
 
+    // A month file the reader could not place whole is kept before "登録" replaces it, and the
+    // user is told where.
+    void damagedFileIsKeptBeforeTheSave() {
+        Diary d;
+        const QByteArray damaged("@01\r\na\r\n@99\r\nnine\r\n");
+        QVERIFY(testing::putFile(d.h.path(MonthFile), damaged));
+        core::LoadMonthDiary(d.h.state);
+        Form3* w = d.open(11);
+        w->Text1->setPlainText(QStringLiteral("十一日"));
+        d.click(w->SSCommand1);
+
+        const QString copy = d.h.path(MonthFile + QStringLiteral(".20261211-100000.bak"));
+        QCOMPARE(testing::fileBytes(copy), damaged);
+        QCOMPARE(d.h.dialogs.asked.size(), 1);
+        const auto& told = d.h.dialogs.asked.first();
+        QCOMPARE(told.title, QStringLiteral("メッセージ"));
+        QVERIFY2(told.text.contains(d.h.path(MonthFile)) && told.text.contains(copy),
+                 qPrintable(told.text));
+        QCOMPARE(testing::fileBytes(d.h.path(MonthFile)),
+                 testing::monthFileBytes({QStringLiteral("@01"), QStringLiteral("a"),
+                                          QStringLiteral("@11"), QStringLiteral("十一日")}));
+        QVERIFY(!d.h.windows->isLoaded<Form3>());
+    }
+
     // However the window goes, DiaryWindowState becomes -1 then and only then: a new diary
     // window opened before the old one is deleted keeps its state.
     void unloadingSetsStateOnce_data() {

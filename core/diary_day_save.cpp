@@ -1,0 +1,34 @@
+#include "core/diary_day_save.h"
+
+#include "core/diary_file.h"
+
+namespace core {
+
+platform::WriteResult SaveDiaryDay(Veldor1& state, int day, const QString& text,
+                                   platform::Messages& messages, const QDateTime& now) {
+    const QString path = platform::currentDirFile(diaryFileName(state.ViewYear, state.ViewMonth));
+    const platform::FileBytes file = platform::readFileBytes(path);
+    MonthDiary diary = readMonthDiary(file);
+    const platform::BeforeReplace check =
+        state.KeptCopies.beforeReplacing(path, file, diary.status, now);
+    if (!check.mayReplace())
+        return platform::WriteResult::failure(check.error);
+    if (!check.notice.isEmpty())
+        messages.message(check.notice, platform::Buttons::Ok, QStringLiteral("メッセージ"),
+                         platform::Icon::Information);
+    diary.texts[size_t(day)] = text;
+    const platform::WriteResult written = writeMonthDiary(path, diary.texts);
+    if (!written.ok)
+        return written;
+    // What no day shows was not written.
+    for (const size_t spare : {size_t(0), size_t(32)}) {
+        diary.texts[spare].clear();
+        diary.marks[spare] = -1;
+    }
+    diary.marks[size_t(day)] = text.isEmpty() ? 0 : 1;
+    state.DiaryTexts = diary.texts;
+    state.DiaryMarks = diary.marks;
+    return written;
+}
+
+} // namespace core

@@ -1,0 +1,293 @@
+#include "memo_fixtures.h"
+#include "tests/support/suites.h"
+
+#include "memo/memo_editing.h"
+#include "memo/memo_file.h"
+#include "memo/memo_merge.h"
+#include "memo/memo_save.h"
+
+#include "platform/scripted_dialogs.h"
+#include "platform/textfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace memo;
+using namespace memo_test;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QDateTime Now(QDate(2026, 12, 11), QTime(10, 0));
+
+// "Text" for an undated memo, "Text@2026-12-24-9" for a dated one.
+MemoEntry memoFrom(const QString& spec) {
+    const QStringList parts = spec.split(u'@');
+    if (parts.size() == 1)
+        return undated(spec);
+    const QStringList date = parts[1].split(u'-');
+    return dated(parts[0], qint16(date[0].toInt()), qint16(date[1].toInt()),
+                 qint16(date[2].toInt()), qint16(date[3].toInt()));
+}
+
+QString specOf(const MemoEntry& memo) {
+    if (isUndated(memo))
+        return memo.Text;
+    return u"%1@%2-%3-%4-%5"_s.arg(memo.Text)
+        .arg(memo.Year)
+        .arg(memo.Month)
+        .arg(memo.Day)
+        .arg(memo.Hour);
+}
+
+// Memos as a file read gives them, ReadFrom numbering them.
+MemoList readList(const QStringList& specs) {
+    MemoList list;
+    for (const QString& spec : specs) {
+        insertMemoAt(list, list.MemoCount + 1, memoFrom(spec));
+        list.ReadFrom[size_t(list.MemoCount)] = list.MemoCount;
+    }
+    return list;
+}
+
+// "2:Text": this program's memo that was memo 2 of the file; "0:Text" one made here.
+MemoList mineList(const QStringList& specs) {
+    MemoList list;
+    for (const QString& spec : specs) {
+        const qsizetype colon = spec.indexOf(u':');
+        insertMemoAt(list, list.MemoCount + 1, memoFrom(spec.mid(colon + 1)));
+        list.ReadFrom[size_t(list.MemoCount)] = qint16(spec.left(colon).toInt());
+    }
+    return list;
+}
+
+QStringList specsOf(const std::vector<MemoEntry>& memos) {
+    QStringList specs;
+    for (const MemoEntry& memo : memos)
+        specs << specOf(memo);
+    return specs;
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void putBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray fileOf(const MemoList& list, const MemoOptions& options = MemoOptions{}) {
+    QByteArray bytes;
+    for (const QString& line : memoFileLines(1080, 1500, options, list))
+        bytes += line.toUtf8() + "\r\n";
+    return bytes;
+}
+
+QStringList backups(const QString& folder) {
+    return QDir(folder).entryList({u"*.bak"_s}, QDir::Files);
+}
+
+} // namespace
+
+class TestMemoMerge : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+    QString path() const { return dir.filePath(u"TABSLIP.DEF"_s); }
+
+private slots:
+    void cleanup() {
+        for (const QString& name : QDir(dir.path()).entryList(QDir::Files))
+            QFile::remove(dir.filePath(name));
+    }
+
+    void mergesBothSides_data() {
+        QTest::addColumn<QStringList>("read");
+        QTest::addColumn<QStringList>("mine");
+        QTest::addColumn<QStringList>("theirs");
+        QTest::addColumn<QString>("answers"); // one letter a question: Y keeps mine, N theirs
+        QTest::addColumn<QStringList>("merged");
+        QTest::addColumn<int>("asked");
+        const auto row = [](const char* name, const char* read, const char* mine,
+                            const char* theirs, const char* answers, const char* merged,
+                            int asked) {
+            const auto list = [](const char* specs) {
+                return QString::fromUtf8(specs).split(u' ', Qt::SkipEmptyParts);
+            };
+            QTest::newRow(name) << list(read) << list(mine) << list(theirs)
+                                << QString::fromUtf8(answers) << list(merged) << asked;
+        };
+        row("both added", "A B", "1:A 2:B 0:M", "A B T", "", "A B T M", 0);
+        row("file unchanged: mine as it is", "A B C", "3:C 0:N 1:A", "A B C", "", "C N A", 0);
+        row("they removed, I added", "A B", "1:A 2:B 0:M", "B", "", "B M", 0);
+        row("I removed, they added", "A B", "2:B", "A B T", "", "B T", 0);
+        row("their new date taken", "A@2026-12-24-9 B", "1:A@2026-12-24-9 2:B", "B A@2027-1-1-0",
+            "", "A@2027-1-1-0 B", 0);
+        row("my change applied on theirs", "A B", "1:X 2:B", "A B T", "", "X B T", 0);
+        row("both changed one memo: mine kept", "A@2026-12-24-9", "1:A@2026-12-25-9",
+            "A@2026-12-31-9", "Y", "A@2026-12-25-9", 1);
+        row("both changed one memo: theirs kept", "A@2026-12-24-9 B", "1:A@2026-12-25-9 2:B",
+            "A@2026-12-31-9 B", "N", "A@2026-12-31-9 B", 1);
+        row("both changed alike: nothing asked", "A", "1:A@2027-1-1-0", "A@2027-1-1-0", "",
+            "A@2027-1-1-0", 0);
+        row("my change outlives their removal", "A B", "1:X 2:B", "B", "", "X B", 0);
+        row("their change outlives my removal", "A@2026-12-24-9 B", "2:B", "A@2026-12-24-10 B", "",
+            "A@2026-12-24-10 B", 0);
+        row("their new text: both versions stay", "A", "1:A@2027-1-1-0", "Z", "", "Z A@2027-1-1-0",
+            0);
+        row("twin memos, one removed here", "A A", "1:A", "A A T", "", "A T", 0);
+    }
+    void mergesBothSides() {
+        QFETCH(QStringList, read);
+        QFETCH(QStringList, mine);
+        QFETCH(QStringList, theirs);
+        QFETCH(QString, answers);
+        QList<MemoConflict> asked;
+        const auto choose = [&](const MemoConflict& conflict) {
+            asked << conflict;
+            return answers.at(asked.size() - 1) == u'Y' ? KeepSide::Mine : KeepSide::Theirs;
+        };
+        const std::vector<MemoEntry> merged =
+            mergeMemos(readList(read), mineList(mine), readList(theirs), choose);
+        QTEST(specsOf(merged), "merged");
+        QTEST(int(asked.size()), "asked");
+    }
+
+    void optionsTakeEachSidesChanges() {
+        MemoOptions read;
+        MemoOptions mine = read;
+        mine.WanderOn = 1;
+        mine.CycleTicks = 100;
+        MemoOptions theirs = read;
+        theirs.StayOnTop = -1;
+        theirs.CycleTicks = 60;
+        const MemoOptions merged = mergeOptions(read, mine, theirs);
+        QCOMPARE(merged.WanderOn, qint16(1));
+        QCOMPARE(merged.StayOnTop, qint16(-1));
+        QCOMPARE(merged.CycleTicks, qint16(100));
+        QCOMPARE(merged.DeadlineOn, read.DeadlineOn);
+    }
+
+    // Each damaged file is kept byte for byte before the first save over it, and the user
+    // told once; blank lines after the last memo are no damage.
+    void damagedFileIsKeptOnce_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("damaged");
+        const QByteArray head = "1080\r\n1500\r\n-1\r\n-1\r\n1\r\n40\r\n-1\r\n";
+        QByteArray many = head;
+        for (int i = 0; i < 51; ++i)
+            many += "m\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n";
+        QTest::newRow("51 memos") << many << true;
+        QTest::newRow("cut inside a character") << head + "\x89\xef\x8b" << true;
+        QTest::newRow("year in full-width digits")
+            << head + "a\r\n\x82\x51\x82\x4f\x82\x51\x82\x55\r\n12\r\n24\r\n9\r\n-1\r\n"
+            << true;
+        QTest::newRow("hour written with 時")
+            << head + "a\r\n2026\r\n12\r\n24\r\n9\x8e\x9e\r\n-1\r\n"
+            << true;
+        QTest::newRow("blank line at the end") << head + "a\r\n0\r\n0\r\n0\r\n0\r\n-1\r\n\r\n"
+                                               << false;
+    }
+    void damagedFileIsKeptOnce() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, damaged);
+        putBytes(path(), bytes);
+        MemoState state;
+        LoadMemoFile(VeldorMemo, path(), state.List, state.Options);
+        state.ReadList = state.List;
+        state.ReadOptions = state.Options;
+        const int before = state.List.MemoCount;
+        AddMemo(state.List, 1, undated(u"new"_s));
+        platform::ScriptedDialogs dialogs;
+
+        QVERIFY(SaveMemos(VeldorMemo, path(), 1080, 1500, u"2", state, dialogs, Now).ok);
+        const QString copy = path() + u".20261211-100000.bak"_s;
+        if (damaged) {
+            QCOMPARE(backups(dir.path()), QStringList{QFileInfo(copy).fileName()});
+            QCOMPARE(bytesOf(copy), bytes);
+            QCOMPARE(dialogs.asked.size(), 1);
+            QCOMPARE(dialogs.asked[0].title, u"メッセージ"_s);
+            QVERIFY2(dialogs.asked[0].text.contains(path()) && dialogs.asked[0].text.contains(copy),
+                     qPrintable(dialogs.asked[0].text));
+        } else {
+            QCOMPARE(backups(dir.path()), QStringList());
+            QVERIFY(dialogs.asked.isEmpty());
+        }
+        MemoList saved;
+        MemoOptions options;
+        QCOMPARE(LoadMemoFile(VeldorMemo, path(), saved, options).status,
+                 platform::ReadStatus::Whole);
+        QCOMPARE(int(saved.MemoCount), before + 1);
+
+        AddMemo(state.List, 1, undated(u"newer"_s));
+        QVERIFY(SaveMemos(VeldorMemo, path(), 1080, 1500, u"2", state, dialogs, Now).ok);
+        QCOMPARE(backups(dir.path()).size(), damaged ? 1 : 0);
+        QCOMPARE(dialogs.asked.size(), damaged ? 1 : 0);
+    }
+
+    // A failed save after the copy does not copy or tell again at the next try.
+    void failedSaveKeepsTheCopyOnce() {
+        putBytes(path(), "1\r\n");
+        MemoState state;
+        AddMemo(state.List, 1, undated(u"絵😀"_s));
+        platform::ScriptedDialogs dialogs;
+        QVERIFY(!SaveMemos(VeldorMemo, path(), 0, 0, u"2", state, dialogs, Now).ok);
+        QVERIFY(!SaveMemos(VeldorMemo, path(), 0, 0, u"2", state, dialogs, Now).ok);
+        QCOMPARE(backups(dir.path()).size(), 1);
+        QCOMPARE(dialogs.asked.size(), 1);
+        QCOMPARE(bytesOf(path()), QByteArray("1\r\n"));
+    }
+
+    void anotherProgramsSaveIsMerged() {
+        putBytes(path(), fileOf(listOf({undated(u"A"_s)})));
+        MemoState state;
+        LoadMemoFile(TabslipMemo, path(), state.List, state.Options);
+        state.ReadList = state.List;
+        state.ReadOptions = state.Options;
+        AddMemo(state.List, 1, undated(u"mine"_s));
+        MemoOptions theirOptions;
+        theirOptions.WanderOn = 1;
+        putBytes(path(), fileOf(listOf({undated(u"A"_s), undated(u"theirs"_s)}), theirOptions));
+        platform::ScriptedDialogs dialogs;
+
+        QVERIFY(SaveMemos(TabslipMemo, path(), 960, 1068, u"2", state, dialogs, Now).ok);
+        MemoList saved;
+        MemoOptions options;
+        LoadMemoFile(TabslipMemo, path(), saved, options);
+        QCOMPARE(memoTexts(saved), (QStringList{u"A"_s, u"theirs"_s, u"mine"_s}));
+        QCOMPARE(memoTexts(state.List), memoTexts(saved));
+        QCOMPARE(options.WanderOn, qint16(1));
+        QVERIFY(dialogs.asked.isEmpty());
+    }
+
+    // Nothing is dropped to stay within 50 memos: the save is refused and says how many.
+    void moreThanFiftyTogetherIsRefused() {
+        putBytes(path(), fileOf(numberedList(48)));
+        MemoState state;
+        LoadMemoFile(VeldorMemo, path(), state.List, state.Options);
+        state.ReadList = state.List;
+        state.ReadOptions = state.Options;
+        AddMemo(state.List, 48, undated(u"mine 1"_s));
+        AddMemo(state.List, 49, undated(u"mine 2"_s));
+        MemoList theirs = numberedList(48);
+        AddMemo(theirs, 48, undated(u"theirs 1"_s));
+        AddMemo(theirs, 49, undated(u"theirs 2"_s));
+        const QByteArray before = fileOf(theirs);
+        putBytes(path(), before);
+        platform::ScriptedDialogs dialogs;
+        const platform::WriteResult result =
+            SaveMemos(VeldorMemo, path(), 0, 0, u"2", state, dialogs, Now);
+        QVERIFY(!result.ok);
+        QVERIFY2(result.error.contains(u"52"_s), qPrintable(result.error));
+        QCOMPARE(bytesOf(path()), before);
+        QCOMPARE(state.List.MemoCount, qint16(50));
+    }
+};
+
+REGISTER_SUITE(TestMemoMerge);
+#include "test_memo_merge.moc"
