@@ -20,8 +20,9 @@ void drawTexts(QPainter& painter, const QList<PageText>& texts, const QSizeF& sc
     double ascent = 0;
     for (const PageText& t : texts) {
         if (!fontOf || fontOf->face != t.face || fontOf->points != t.points ||
-            fontOf->bold != t.bold) {
+            fontOf->bold != t.bold || fontOf->stretch != t.stretch) {
             font = vbFont(t.face, t.points, t.bold);
+            font.setStretch(t.stretch);
             ascent = QFontMetricsF(font, painter.device()).ascent();
             fontOf = &t;
         }
