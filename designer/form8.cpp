@@ -150,6 +150,7 @@ void Form8::connectControls() {
 }
 
 void Form8::Load() {
+    services_.printer.lookForPrinters();
     if (!setUpPrinter()) {
         services_.dialogs.message(QStringLiteral("　　プリンタの設定がおかしい"), Buttons::Ok,
                                   QStringLiteral("エラー"));
