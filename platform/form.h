@@ -47,4 +47,7 @@ private:
     bool unloaded_ = false;
 };
 
+// Raises a shown window above the others and gives it the focus.
+void bringToFront(QWidget& window);
+
 } // namespace platform
