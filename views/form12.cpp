@@ -9,6 +9,7 @@
 #include "platform/window_registry.h"
 #include "views/yearly_page.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace views {
