@@ -8,6 +8,7 @@
 #include "designer/text_measure.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
+#include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 
