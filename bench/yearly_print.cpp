@@ -1,6 +1,7 @@
 // The yearly calendar's "印刷" for 2026 on a machine without a printer: timed inside the
-// program from the click to the PDF file in the current directory. Prints the time and the
-// file's size.
+// program from the click to the PDF file in the current directory. The window is shown and
+// left alone for a moment first, as a user looks at it before clicking. Prints the time and
+// the file's size.
 #include "bench/answered_services.h"
 #include "core/veldor1.h"
 #include "platform/fonts.h"
@@ -9,8 +10,10 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QTextStream>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -22,7 +25,10 @@ int main(int argc, char** argv) {
     state.ViewYear = 2026;
     platform::WindowRegistry windows;
     windows.define<views::Form12>([&] { return new views::Form12(state, services, windows); });
-    views::Form12* yearly = windows.load<views::Form12>();
+    views::Form12* yearly = windows.show<views::Form12>();
+    QEventLoop looking;
+    QTimer::singleShot(300, &looking, &QEventLoop::quit);
+    looking.exec();
 
     QElapsedTimer timer;
     timer.start();

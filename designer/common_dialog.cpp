@@ -16,8 +16,8 @@ bool CommonDialog::ShowFont() {
     return chosen.has_value();
 }
 
-void CommonDialog::ShowPrinter(QPrinter& printer) {
-    dialogs_.choosePrinter(printer);
+platform::PrinterChoice CommonDialog::ShowPrinter(QPrinter& printer) {
+    return dialogs_.choosePrinter(printer);
 }
 
 } // namespace designer

@@ -20,7 +20,7 @@ public:
     bool ShowColor();
     bool ShowFont();
     // The printer carries what the user chose; a cancel leaves it as it was.
-    void ShowPrinter(QPrinter& printer);
+    platform::PrinterChoice ShowPrinter(QPrinter& printer);
 
 private:
     platform::Dialogs& dialogs_;

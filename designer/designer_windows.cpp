@@ -17,7 +17,7 @@ void defineDesignerWindows(platform::WindowRegistry& windows, core::Veldor1& sta
 
 void openDesignerFrom(views::Form2& dialog, platform::WindowRegistry& windows) {
     QObject::connect(&dialog, &views::Form2::OpenDesigner, &dialog,
-                     [&windows] { windows.show<Form8>(); });
+                     [&windows] { platform::bringToFront(*windows.show<Form8>()); });
 }
 
 } // namespace designer

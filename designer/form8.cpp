@@ -8,6 +8,7 @@
 #include "designer/text_measure.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
+#include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
 
@@ -150,6 +151,7 @@ void Form8::connectControls() {
 }
 
 void Form8::Load() {
+    services_.printer.lookForPrinters();
     if (!setUpPrinter()) {
         services_.dialogs.message(QStringLiteral("　　プリンタの設定がおかしい"), Buttons::Ok,
                                   QStringLiteral("エラー"));

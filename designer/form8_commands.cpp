@@ -8,9 +8,13 @@
 #include "designer/preview_fonts.h"
 #include "designer/style_fonts.h"
 #include "designer/text_measure.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
 #include "platform/twips.h"
 #include "platform/window_registry.h"
 #include "views/form2.h"
+
+#include <QDir>
 
 namespace designer {
 
@@ -98,8 +102,15 @@ void Form8::fontClicked() {
     ScalePreviewFonts();
 }
 
+// Without a printer there is nothing to choose; the user learns where the pages go instead.
 void Form8::printerClicked() {
-    CommonDialog1.ShowPrinter(printer_);
+    if (CommonDialog1.ShowPrinter(printer_) != platform::PrinterChoice::NoPrinter)
+        return;
+    services_.dialogs.message(
+        QStringLiteral(
+            "プリンタがありません。印刷するページは PDF ファイルとして %1 に保存されます。")
+            .arg(QDir::toNativeSeparators(QDir::currentPath())),
+        platform::Buttons::Ok, QStringLiteral("印刷"), platform::Icon::Information);
 }
 
 // Shows the colour and size dialog with the page's colours.

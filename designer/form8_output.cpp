@@ -98,8 +98,12 @@ void Form8::saveClicked() {
     if (!agreed(dialogs, QStringLiteral("　　保存しますか？"), QStringLiteral("保存")))
         return;
     const WriteResult written = writeFile(file, bitmapBytes(*composed.page));
-    if (!written.ok)
+    if (!written.ok) {
         reportError(dialogs, written.error);
+        return;
+    }
+    dialogs.message(QStringLiteral("%1 に保存しました。").arg(file), Buttons::Ok,
+                    QStringLiteral("保存"), Icon::Information);
 }
 
 } // namespace designer

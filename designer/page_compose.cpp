@@ -4,9 +4,11 @@
 #include "designer/month_layout.h"
 #include "designer/preview_fonts.h"
 #include "designer/text_measure.h"
+#include "platform/bold_text.h"
 #include "platform/twips.h"
 #include "platform/vbcolor_qt.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -141,11 +143,10 @@ public:
     void text(const PageText& t, const QFont& font, platform::VbColor colour) {
         if (t.caption.isEmpty())
             return;
-        painter_.setFont(font);
         painter_.setPen(platform::toQColor(colour));
-        const QPointF at(t.left * sx_, t.top * sy_);
-        painter_.drawText(QRectF(at, QSizeF(painter_.device()->width(), 0)),
-                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, t.caption);
+        const QPointF at(t.left * sx_,
+                         t.top * sy_ + QFontMetricsF(font, painter_.device()).ascent());
+        platform::drawBoldText(painter_, at, t.caption, font);
     }
 
 private:

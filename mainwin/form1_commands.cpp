@@ -91,6 +91,7 @@ void Form1::showYearlyCalendar() {
     yearly->SkeletonYear = state_.ViewYear;
     yearly->HScroll1->setValue(state_.ViewYear);
     yearly->SkeletonDisplay();
+    platform::bringToFront(*yearly);
 }
 
 // The client area as shown, without the given controls; they come back as they were.

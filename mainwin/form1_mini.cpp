@@ -27,7 +27,10 @@ void Form1::miniClicked() {
     if (open && open->isMinimized()) {
         return;
     }
-    windows_.load<views::Form11>()->OpenFromMain(SSCheck[10]->value(), sideGridCopy(SSPanel1));
+    views::Form11* mini = windows_.load<views::Form11>();
+    mini->OpenFromMain(SSCheck[10]->value(), sideGridCopy(SSPanel1));
+    if (windows_.find<views::Form11>() == mini)
+        platform::bringToFront(*mini);
 }
 
 } // namespace mainwin

@@ -6,10 +6,14 @@
 #include <QCheckBox>
 #include <QColorDialog>
 #include <QDialogButtonBox>
-#include <QFontDialog>
+#include <QDoubleValidator>
+#include <QFontDatabase>
 #include <QFontInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPixmap>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -18,76 +22,138 @@ namespace platform {
 
 namespace {
 
+// Listed in this order, so that the row is bold * 2 + italic.
+const QStringList StyleNames{QStringLiteral("標準"), QStringLiteral("斜体"), QStringLiteral("太字"),
+                             QStringLiteral("太字 斜体")};
+const QList<double> ListedSizes{8, 9, 10, 10.5, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
+
 // A face the list does not hold by its own name (ＭＳ ゴシック stands for IPAGothic here) is
 // shown as the face it is drawn with, so the list starts on it rather than on the first face.
-QFont listedFont(const FontChoice& initial) {
-    QFont font = initial.applyTo(QApplication::font());
-    font.setFamily(QFontInfo(font).family());
-    return font;
+QString listedFace(const FontChoice& initial) {
+    return QFontInfo(initial.applyTo(QApplication::font())).family();
+}
+
+QString sizeText(double size) {
+    return QString::number(size, 'g', 4);
+}
+
+QListWidget* list(const QString& name, QWidget* parent) {
+    auto* l = new QListWidget(parent);
+    l->setObjectName(name);
+    return l;
+}
+
+QWidget* labelled(const QString& caption, QWidget* buddy, QWidget* below, QWidget* parent) {
+    auto* column = new QWidget(parent);
+    auto* label = new QLabel(caption, column);
+    label->setBuddy(buddy);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(buddy);
+    if (below)
+        layout->addWidget(below);
+    return column;
 }
 
 } // namespace
 
 FontColorDialog::FontColorDialog(const FontChoice& initial, QWidget* parent)
-    : QDialog(parent), fonts_(new QFontDialog(listedFont(initial), this)),
-      colorButton_(new QPushButton(this)), bold_(new QCheckBox(QStringLiteral("太字(&B)"), this)),
-      italic_(new QCheckBox(QStringLiteral("斜体(&I)"), this)), color_(initial.color),
-      shown_(fonts_->currentFont()), initialFace_(initial.name), listedFace_(shown_.family()) {
-    fonts_->setOptions(QFontDialog::NoButtons | QFontDialog::DontUseNativeDialog);
-    fonts_->setWindowFlags(Qt::Widget);
-    fonts_->setSizeGripEnabled(false);
-    fonts_->setVisible(true);
-    // Escape or Enter inside the embedded dialog ends this one, not just the embedded part.
-    connect(fonts_, &QDialog::accepted, this, &QDialog::accept);
-    connect(fonts_, &QDialog::rejected, this, &QDialog::reject);
-    setWindowTitle(fonts_->windowTitle());
-    bold_->setChecked(initial.bold);
-    italic_->setChecked(initial.italic);
-    connect(fonts_, &QFontDialog::currentFontChanged, this, &FontColorDialog::followStyleList);
+    : QDialog(parent), faces_(list(QStringLiteral("faces"), this)),
+      styles_(list(QStringLiteral("styles"), this)), size_(new QLineEdit(this)),
+      sizes_(list(QStringLiteral("sizes"), this)),
+      strikeout_(new QCheckBox(QStringLiteral("取り消し線(&K)"), this)),
+      underline_(new QCheckBox(QStringLiteral("下線(&U)"), this)),
+      colorButton_(new QPushButton(this)), sample_(new QLabel(this)), color_(initial.color),
+      initialSize_(initial.size), initialFace_(initial.name), listedFace_(listedFace(initial)) {
+    setWindowTitle(QStringLiteral("フォント"));
+    size_->setObjectName(QStringLiteral("size"));
+    auto* validator = new QDoubleValidator(1, 999, 1, size_);
+    validator->setLocale(QLocale::c());
+    validator->setNotation(QDoubleValidator::StandardNotation);
+    size_->setValidator(validator);
+    strikeout_->setObjectName(QStringLiteral("strikeout"));
+    underline_->setObjectName(QStringLiteral("underline"));
+    colorButton_->setObjectName(QStringLiteral("color"));
+    sample_->setObjectName(QStringLiteral("sample"));
+    sample_->setText(QStringLiteral("あア亜 Aa 123"));
+    sample_->setAlignment(Qt::AlignCenter);
+    sample_->setMinimumHeight(60);
+    sample_->setFrameShape(QFrame::StyledPanel);
+    buildLists(initial);
+    strikeout_->setChecked(initial.strikethrough);
+    underline_->setChecked(initial.underline);
 
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(labelled(QStringLiteral("フォント名(&F):"), faces_, nullptr, this), 5);
+    lists->addWidget(labelled(QStringLiteral("スタイル(&Y):"), styles_, nullptr, this), 3);
+    lists->addWidget(labelled(QStringLiteral("サイズ(&S):"), size_, sizes_, this), 2);
     auto* label = new QLabel(QStringLiteral("色(&C):"), this);
     label->setBuddy(colorButton_);
-    colorButton_->setObjectName(QStringLiteral("color"));
-    connect(colorButton_, &QPushButton::clicked, this, &FontColorDialog::pickColor);
-    auto* colorRow = new QHBoxLayout;
-    colorRow->addWidget(label);
-    colorRow->addWidget(colorButton_);
-    colorRow->addWidget(bold_);
-    colorRow->addWidget(italic_);
-    colorRow->addStretch();
-
+    auto* effects = new QHBoxLayout;
+    effects->addWidget(strikeout_);
+    effects->addWidget(underline_);
+    effects->addWidget(label);
+    effects->addWidget(colorButton_);
+    effects->addStretch();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(lists);
+    layout->addLayout(effects);
+    layout->addWidget(sample_);
+    layout->addWidget(buttons);
+
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(fonts_);
-    layout->addLayout(colorRow);
-    layout->addWidget(buttons);
+    connect(colorButton_, &QPushButton::clicked, this, &FontColorDialog::pickColor);
+    connect(sizes_, &QListWidget::currentTextChanged, size_, &QLineEdit::setText);
+    connect(faces_, &QListWidget::currentRowChanged, this, &FontColorDialog::showSample);
+    connect(styles_, &QListWidget::currentRowChanged, this, &FontColorDialog::showSample);
+    connect(size_, &QLineEdit::textChanged, this, &FontColorDialog::showSample);
+    connect(strikeout_, &QCheckBox::toggled, this, &FontColorDialog::showSample);
+    connect(underline_, &QCheckBox::toggled, this, &FontColorDialog::showSample);
     setColor(color_);
+    showSample();
+}
+
+// Each list opens on what the font has: its face, its style and its size.
+void FontColorDialog::buildLists(const FontChoice& initial) {
+    faces_->addItems(QFontDatabase::families());
+    const QList<QListWidgetItem*> face = faces_->findItems(listedFace_, Qt::MatchExactly);
+    if (!face.isEmpty())
+        faces_->setCurrentItem(face.first());
+    styles_->addItems(StyleNames);
+    styles_->setCurrentRow((initial.bold ? 2 : 0) + (initial.italic ? 1 : 0));
+    for (double s : ListedSizes)
+        sizes_->addItem(sizeText(s));
+    const QList<QListWidgetItem*> size =
+        sizes_->findItems(sizeText(initial.size), Qt::MatchExactly);
+    if (!size.isEmpty())
+        sizes_->setCurrentItem(size.first());
+    size_->setText(sizeText(initial.size));
 }
 
 FontChoice FontColorDialog::choice() const {
-    FontChoice choice = FontChoice::fromQFont(fonts_->currentFont(), color_);
+    FontChoice choice;
+    const QString face = faces_->currentItem() ? faces_->currentItem()->text() : QString();
     // The face the dialog started on keeps the name it was given.
-    if (!initialFace_.isEmpty() && choice.name == listedFace_)
-        choice.name = initialFace_;
-    choice.bold = bold_->isChecked();
-    choice.italic = italic_->isChecked();
+    choice.name = face.isEmpty() || face == listedFace_ ? initialFace_ : face;
+    bool ok = false;
+    const double size = QLocale::c().toDouble(size_->text(), &ok);
+    choice.size = ok && size > 0 ? size : initialSize_;
+    choice.bold = styles_->currentRow() >= 2;
+    choice.italic = styles_->currentRow() % 2 == 1;
+    choice.strikethrough = strikeout_->isChecked();
+    choice.underline = underline_->isChecked();
+    choice.color = color_;
     return choice;
 }
 
-// A style picked in the list (Bold, Italic, ...) sets both boxes. A new face or size keeps
-// them: the list then shows whatever style the new face has, which is not the user's pick.
-void FontColorDialog::followStyleList(const QFont& font) {
-    const bool sameFace =
-        font.family() == shown_.family() && font.pointSizeF() == shown_.pointSizeF();
-    const bool newStyle = font.bold() != shown_.bold() || font.italic() != shown_.italic();
-    if (sameFace && newStyle) {
-        bold_->setChecked(font.bold());
-        italic_->setChecked(font.italic());
-    }
-    shown_ = font;
+void FontColorDialog::showSample() {
+    sample_->setFont(choice().applyTo(QApplication::font()));
+    QPalette p = sample_->palette();
+    p.setColor(QPalette::WindowText, toQColor(color_));
+    sample_->setPalette(p);
 }
 
 // The button shows the colour as a swatch.
@@ -97,6 +163,7 @@ void FontColorDialog::setColor(VbColor color) {
     swatch.fill(toQColor(color));
     colorButton_->setIcon(QIcon(swatch));
     colorButton_->setIconSize(swatch.size());
+    showSample();
 }
 
 void FontColorDialog::pickColor() {

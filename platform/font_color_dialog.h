@@ -5,15 +5,17 @@
 #include <QDialog>
 
 class QCheckBox;
-class QFontDialog;
+class QLabel;
+class QLineEdit;
+class QListWidget;
 class QPushButton;
 
 namespace platform {
 
-// The font dialog with a colour choice beside the face, size and effects, since Qt's font
-// dialog has no colour of its own. Bold and italic have boxes of their own as well: the Japanese
-// faces come in one style only, drawn bold or slanted by the font engine, so a style list alone
-// could never offer them.
+// The font dialog: face, style, size, strikethrough, underline and colour, with a sample in
+// Japanese and Latin. Every face offers the four styles, since the Japanese faces come in one
+// style only and are drawn bold or slanted by the font engine; the size takes halves such as
+// 10.5, the usual Japanese size.
 class FontColorDialog : public QDialog {
     Q_OBJECT
 public:
@@ -22,15 +24,20 @@ public:
     void setColor(VbColor color);
 
 private:
+    void buildLists(const FontChoice& initial);
     void pickColor();
-    void followStyleList(const QFont& font);
+    void showSample();
 
-    QFontDialog* fonts_;
+    QListWidget* faces_;
+    QListWidget* styles_;
+    QLineEdit* size_;
+    QListWidget* sizes_;
+    QCheckBox* strikeout_;
+    QCheckBox* underline_;
     QPushButton* colorButton_;
-    QCheckBox* bold_;
-    QCheckBox* italic_;
+    QLabel* sample_;
     VbColor color_;
-    QFont shown_;
+    double initialSize_;
     QString initialFace_;
     QString listedFace_;
 };

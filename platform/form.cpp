@@ -55,6 +55,11 @@ void Form::setBackColor(VbColor c) {
     setAutoFillBackground(true);
 }
 
+void bringToFront(QWidget& window) {
+    window.raise();
+    window.activateWindow();
+}
+
 void Form::closeEvent(QCloseEvent* e) {
     e->accept();
     if (registry_)

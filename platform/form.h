@@ -56,4 +56,7 @@ private:
     bool opening_ = false;
 };
 
+// Raises a shown window above the others and gives it the focus.
+void bringToFront(QWidget& window);
+
 } // namespace platform

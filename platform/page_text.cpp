@@ -1,5 +1,6 @@
 #include "platform/page_text.h"
 
+#include "platform/bold_text.h"
 #include "platform/fonts.h"
 #include "platform/vbcolor_qt.h"
 
@@ -15,17 +16,19 @@ void drawTexts(QPainter& painter, const QList<PageText>& texts, const QSizeF& sc
     // Neighbouring texts mostly share their font; measuring it once per change keeps a
     // page of a few hundred texts cheap.
     const PageText* fontOf = nullptr;
+    QFont font;
     double ascent = 0;
     for (const PageText& t : texts) {
         if (!fontOf || fontOf->face != t.face || fontOf->points != t.points ||
-            fontOf->bold != t.bold) {
-            painter.setFont(vbFont(t.face, t.points, t.bold));
-            ascent = QFontMetricsF(painter.font(), painter.device()).ascent();
+            fontOf->bold != t.bold || fontOf->stretch != t.stretch) {
+            font = vbFont(t.face, t.points, t.bold);
+            font.setStretch(t.stretch);
+            ascent = QFontMetricsF(font, painter.device()).ascent();
             fontOf = &t;
         }
         painter.setPen(toQColor(t.colour));
         const QPointF topLeft(area.left() + t.at.x() * sx, area.top() + t.at.y() * sy);
-        painter.drawText(topLeft + QPointF(0, ascent), t.text);
+        drawBoldText(painter, topLeft + QPointF(0, ascent), t.text, font);
     }
 }
 

@@ -21,6 +21,7 @@ struct PageText {
     QString face;
     double points = 0;
     bool bold = false;
+    int stretch = 100; // the width of its letters in percent
 
     friend bool operator==(const PageText&, const PageText&) = default;
 };

@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include <functional>
 #include <optional>
@@ -100,10 +99,10 @@ bool printToPdf(Dialogs& dialogs, const QPageSize& paper, QPageLayout::Orientati
     return true;
 }
 
-bool printDocument(Dialogs& dialogs, const std::optional<QPageSize>& paper,
+bool printDocument(Dialogs& dialogs, bool hasPrinter, const std::optional<QPageSize>& paper,
                    QPageLayout::Orientation orientation, const QString& documentName,
                    const DrawDocument& draw) {
-    if (QPrinterInfo::availablePrinters().isEmpty())
+    if (!hasPrinter)
         return printToPdf(dialogs, paper.value_or(QPageSize(QPageSize::A4)), orientation,
                           documentName, draw);
     return printOnPrinter(dialogs, paper, orientation, documentName, draw);
@@ -119,7 +118,7 @@ void drawPage(QPainter& painter, const QImage& page, const QRect& area) {
 
 bool QtPrinter::printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                            const QString& documentName) {
-    return printDocument(dialogs_, std::nullopt, orientation, documentName,
+    return printDocument(dialogs_, presence_.hasPrinter(), std::nullopt, orientation, documentName,
                          [&pages](QPainter& painter, QPagedPaintDevice& device, const QRect& area) {
                              painter.setRenderHint(QPainter::SmoothPixmapTransform);
                              for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -135,7 +134,7 @@ bool QtPrinter::printPageOn(QPrinter& printer, const QImage& page, const QString
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         drawPage(painter, page, area);
     };
-    if (QPrinterInfo::availablePrinters().isEmpty())
+    if (!presence_.hasPrinter())
         return printToPdf(dialogs_, printer.pageLayout().pageSize(),
                           printer.pageLayout().orientation(), documentName, draw);
     // A file the print dialog chose is written like every other file the program makes.
@@ -148,7 +147,8 @@ bool QtPrinter::printPageOn(QPrinter& printer, const QImage& page, const QString
 }
 
 bool QtPrinter::printTextPage(const TextPage& page, const QString& documentName) {
-    return printDocument(dialogs_, page.paper, page.orientation, documentName,
+    return printDocument(dialogs_, presence_.hasPrinter(), page.paper, page.orientation,
+                         documentName,
                          [&page](QPainter& painter, QPagedPaintDevice&, const QRect& area) {
                              drawTexts(painter, page.texts, page.scale, area);
                          });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/page_text.h"
+#include "platform/printer_presence.h"
 
 #include <QImage>
 #include <QList>
@@ -37,6 +38,9 @@ public:
     // One page on the printer the user chose, at its paper and orientation.
     virtual bool printPageOn(QPrinter& printer, const QImage& page,
                              const QString& documentName) = 0;
+    // A window that prints asks this when it opens and when it becomes active, so that its
+    // print command finds out at once whether there is a printer.
+    virtual void lookForPrinters() {}
 };
 
 // The default printer; on a machine without one the document becomes a PDF file in the
@@ -50,9 +54,11 @@ public:
                     const QString& documentName) override;
     bool printTextPage(const TextPage& page, const QString& documentName) override;
     bool printPageOn(QPrinter& printer, const QImage& page, const QString& documentName) override;
+    void lookForPrinters() override { presence_.lookAgain(); }
 
 private:
     Dialogs& dialogs_;
+    PrinterPresence presence_;
 };
 
 // Keeps the pages for tests to look at.

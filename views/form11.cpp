@@ -15,6 +15,8 @@
 
 #include <QMenu>
 
+#include <cmath>
+
 namespace views {
 
 using namespace platform;
@@ -82,8 +84,10 @@ void Form11::connectControls() {
 void Form11::ReDisplay() {
     const qint16 year = int16AtStartOrZero(state_.MiniYearText);
     const qint16 month = int16AtStartOrZero(state_.MiniMonthText);
-    MonthLayer->draw(
-        {header(), 7, state_.MiniDayColour, miniMonthCells(year, month, state_.MiniDayColour)});
+    const MiniCells cells = miniMonthCells(year, month, state_.MiniDayColour);
+    growToShowWeeks(miniWeeks(cells));
+    MonthLayer->setGeometry(rect());
+    MonthLayer->draw({header(), 7, state_.MiniDayColour, cells});
     keepOnTop();
     SpinButton1->setGeometry(
         QRect(QPoint(0, height() - SpinButton1->height()), SpinButton1->size()));
@@ -92,13 +96,22 @@ void Form11::ReDisplay() {
               SpinButton2->size()));
 }
 
+// A window without a picture keeps its height, which may be too little for the last week
+// row of a month: it grows then.
+void Form11::growToShowWeeks(int weeks) {
+    const MiniGeometry at = miniGeometry(width(), 7);
+    const int needed =
+        int(std::ceil(at.y0 + at.pitch * weeks + MonthLayer->fontMetrics().height()));
+    if (height() < needed)
+        resize(width(), needed);
+}
+
 QString Form11::header() const {
     return state_.MiniYearText + QStringLiteral("  ") + state_.MiniMonthText;
 }
 
 void Form11::resizeEvent(QResizeEvent* e) {
     Form::resizeEvent(e);
-    MonthLayer->setGeometry(rect());
     ReDisplay();
 }
 

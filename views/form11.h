@@ -68,6 +68,7 @@ private:
     void keepOnTop();
     void setForeColor(platform::VbColor colour);
     QString header() const;
+    void growToShowWeeks(int weeks);
     bool fitToPicture(bool masked);
     bool processPendingEvents();
 

@@ -9,6 +9,7 @@
 #include "platform/window_registry.h"
 #include "views/yearly_page.h"
 
+#include <QEvent>
 #include <QPainter>
 
 namespace views {
@@ -57,6 +58,7 @@ void Form12::buildControls() {
 }
 
 void Form12::Load() {
+    services_.printer.lookForPrinters();
     SkeletonYear = state_.ViewYear;
     HScroll1->setValue(state_.ViewYear);
 }
@@ -69,6 +71,13 @@ void Form12::yearChanged(int value) {
 void Form12::SkeletonDisplay() {
     drawing_ = yearlyTexts(SkeletonYear, YearlyStyle::Screen);
     update();
+}
+
+// A user back from adding a printer elsewhere finds it at the next print.
+void Form12::changeEvent(QEvent* e) {
+    Form::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        services_.printer.lookForPrinters();
 }
 
 // The drawing stays put in twips whatever the window's size.

@@ -40,6 +40,7 @@ public:
 
 protected:
     void Load() override;
+    void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:

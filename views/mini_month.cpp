@@ -73,4 +73,12 @@ MiniGeometry miniGeometry(double width, int originDivisor) {
     return {width / originDivisor, width / 8, width * 5 / 48};
 }
 
+int miniWeeks(const MiniCells& cells) {
+    int last = 1;
+    for (int i = 1; i <= 42; ++i)
+        if (numberAtStart(cells[size_t(i)].text).value_or(0) != 0)
+            last = i;
+    return (last - 1) / 7 + 1;
+}
+
 } // namespace views

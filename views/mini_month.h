@@ -54,4 +54,7 @@ struct MiniGeometry {
 };
 MiniGeometry miniGeometry(double width, int originDivisor);
 
+// How many week rows of the grid hold a day: 4 to 6.
+int miniWeeks(const MiniCells& cells);
+
 } // namespace views

@@ -4,8 +4,13 @@
 #include "core/month_colouring.h"
 #include "platform/fonts.h"
 #include "platform/numbers.h"
+#include "platform/twips.h"
 
+#include <QFontMetricsF>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace views {
 
@@ -27,6 +32,24 @@ struct Style {
     VbColor saturdayHeader;
     VbColor saturday;
 };
+
+// What must stay white between two neighbouring day numbers on screen, in pixels.
+constexpr double DayGapPixels = 3;
+
+// On screen the day columns lie 270 twips, 18 pixels, apart, and the proportional face's bold
+// two-digit numbers at 10 points are almost as wide: their letters are narrowed until the
+// widest leaves a clear gap before the next column. Single digits and the paper have room.
+int dayStretch(YearlyStyle which, double points) {
+    if (which == YearlyStyle::Printed)
+        return 100;
+    const QFontMetricsF metrics(platform::vbFont(platform::faces::PGothic, points, true));
+    double widest = 0;
+    for (int d = 10; d <= 31; ++d)
+        widest = std::max(widest, metrics.tightBoundingRect(QString::number(d)).width());
+    const double emboldened = points * 96 / 72 / 24;
+    const double room = platform::toPixels(270) - emboldened - DayGapPixels;
+    return std::clamp(int(std::floor(100 * room / widest)), 50, 100);
+}
 
 constexpr Style ScreenStyle{13, 12, 10, colors::DarkGreen, colors::Blue, colors::Blue};
 constexpr Style PrintedStyle{20, 16, 13, BrightGreen, Magenta, colors::Cyan};
@@ -58,7 +81,8 @@ VbColor dayColour(core::DayColour colour, const Style& style) {
 
 // Month m at its origin: the number, the headers from x + 50 every 270 twips, then the days
 // cell by cell, 220 twips a week, single digits 60 twips in.
-void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& style) {
+void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& style,
+                 int dayStretch) {
     const int x = 2200 * ((month - 1) % 4 + 1) - 2000;
     const int y = 2000 * ((month - 1) / 4 + 1) - 1800;
     texts.append(text(x + 700, y, numberText(month), style.monthColour, style.monthPoints));
@@ -74,8 +98,11 @@ void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& st
         const int cell = core::cellOfDay(d, m.firstWeekday);
         const int column = (cell - 1) % 7;
         const int week = (cell - 1) / 7;
-        texts.append(text(x + 270 * column + (d < 10 ? 60 : 0), y + 500 + 220 * week, numberText(d),
-                          dayColour(m.days[size_t(d)], style), style.dayPoints));
+        PageText day = text(x + 270 * column + (d < 10 ? 60 : 0), y + 500 + 220 * week,
+                            numberText(d), dayColour(m.days[size_t(d)], style), style.dayPoints);
+        if (d >= 10)
+            day.stretch = dayStretch;
+        texts.append(day);
     }
 }
 
@@ -86,8 +113,9 @@ QList<PageText> yearlyTexts(qint16 year, YearlyStyle which) {
     QList<PageText> texts;
     texts.reserve(1 + 12 * 39);
     texts.append(text(100, 100, numberText(year), Magenta, style.yearPoints));
+    const int stretch = dayStretch(which, style.dayPoints);
     for (int month = 1; month <= 12; ++month)
-        appendMonth(texts, year, month, style);
+        appendMonth(texts, year, month, style, stretch);
     return texts;
 }
 

@@ -261,11 +261,20 @@ private slots:
         QCOMPARE(style.StyleFontSize[3], qint16(12));
     }
 
+    // Without a printer the button says where printed pages go instead of doing nothing.
     void printerButtonShowsThePrinterDialog() {
         testing::DesignerWorld d;
         Form8* w = d.open();
         QTest::mouseClick(w->SSCommand6, Qt::LeftButton);
         QCOMPARE(d.h.dialogs.printersAsked.size(), 1);
+        QCOMPARE(d.h.dialogs.asked.size(), 0);
+        d.h.dialogs.printerAnswers.enqueue(platform::PrinterChoice::NoPrinter);
+        QTest::mouseClick(w->SSCommand6, Qt::LeftButton);
+        QCOMPARE(d.h.dialogs.asked.size(), 1);
+        QCOMPARE(d.h.dialogs.asked[0].title, QStringLiteral("印刷"));
+        QVERIFY2(d.h.dialogs.asked[0].text.contains(QStringLiteral("PDF")) &&
+                     d.h.dialogs.asked[0].text.contains(d.h.current.path()),
+                 qPrintable(d.h.dialogs.asked[0].text));
     }
 
     void settingsShowTheColourDialogWithThePageColours() {

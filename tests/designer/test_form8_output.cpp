@@ -85,10 +85,13 @@ private slots:
         QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old") == 3);
         old.close();
         QTest::mouseClick(w->SSCommand8, Qt::LeftButton);
-        QCOMPARE(world.h.dialogs.asked.size(), 2);
+        QCOMPARE(world.h.dialogs.asked.size(), 3);
         QCOMPARE(world.h.dialogs.asked[0].text, QStringLiteral("　　保存イメージを作成しますか？"));
         QCOMPARE(world.h.dialogs.asked[1].text, QStringLiteral("　　保存しますか？"));
         QCOMPARE(world.h.dialogs.asked[1].title, QStringLiteral("保存"));
+        // The file written is announced by its name.
+        QCOMPARE(world.h.dialogs.asked[2].text, file + QStringLiteral(" に保存しました。"));
+        QCOMPARE(world.h.dialogs.asked[2].title, QStringLiteral("保存"));
         const QByteArray bytes = contents(file);
         QCOMPARE(bytes.left(2), QByteArray("BM"));
         QCOMPARE(int(uchar(bytes[28])), 24);

@@ -3,6 +3,7 @@
 #include "designer/page_compose.h"
 #include "platform/fonts.h"
 #include "platform/vbcolor_qt.h"
+#include "tests/support/glyph_stems.h"
 #include "tests/support/suites.h"
 
 #include <QTest>
@@ -190,6 +191,23 @@ private slots:
         f.page.printerFont.underline = underline;
         const QImage lined = composePrintedPage(f.page, f.style, {}, Sheet, 254);
         QVERIFY(count(lined, around(lined, day), Qt::black) > plain);
+    }
+
+    // A face without a bold style prints bold as the preview shows it, at any size: the font
+    // engine emboldens it by a 24th of the em only below 64 pixels, and 24 points at 254 dots an
+    // inch are 85.
+    void printedBoldOfAOneStyleFace() {
+        Fixture f;
+        f.style.StyleFontName[3] = platform::faces::Gothic;
+        f.page.headers[1].caption = QStringLiteral("日"); // printed black, as a weekday
+        const auto stem = [&f](qint16 bold) {
+            f.style.StyleFontBold[3] = bold;
+            const QImage sheet = composePrintedPage(f.page, f.style, {}, Sheet, 254);
+            return testing::leftStemWidth(sheet, around(sheet, f.page.headers[1]));
+        };
+        const double em = 24 * 254 / 72.0;
+        const double gain = (stem(-1) - stem(0)) / em;
+        QVERIFY2(std::abs(gain - 1.0 / 24) < 0.01, qPrintable(QString::number(gain)));
     }
 
     // Under the picture text keeps its colour; ANDed over by a cyan picture red turns black.

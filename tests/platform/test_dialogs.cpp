@@ -4,9 +4,9 @@
 #include "tests/support/suites.h"
 
 #include <QDialogButtonBox>
-#include <QFontDatabase>
-#include <QFontDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -28,10 +28,16 @@ FontChoice gothic12() {
     return choice;
 }
 
-QFontDialog* fontPart(FontColorDialog& dialog) {
-    auto* fonts = dialog.findChild<QFontDialog*>();
-    Q_ASSERT(fonts);
-    return fonts;
+template <class W> W* part(FontColorDialog& dialog, const char* name) {
+    auto* w = dialog.findChild<W*>(QLatin1String(name));
+    Q_ASSERT(w);
+    return w;
+}
+
+void pick(QListWidget* list, const QString& item) {
+    const QList<QListWidgetItem*> found = list->findItems(item, Qt::MatchExactly);
+    Q_ASSERT(!found.isEmpty());
+    list->setCurrentItem(found.first());
 }
 
 } // namespace
@@ -47,9 +53,11 @@ private slots:
     void choiceRoundTripsThroughQFont();
     void emptyFaceKeepsTheBaseFace();
     void fontDialogAnswersEveryPart();
-    void boldAndItalicFollowStylesNotFaces();
+    void styleListOpensOnTheFontsStyle_data();
+    void styleListOpensOnTheFontsStyle();
+    void sizeTakesHalfPoints();
     void substitutedFaceIsListedAndKeepsItsName();
-    void escapeInTheFontPartCancelsTheDialog();
+    void escapeCancelsTheFontDialog();
     void noPrinterIsReportedWithoutADialog();
 };
 
@@ -125,56 +133,70 @@ void DialogsTest::emptyFaceKeepsTheBaseFace() {
 }
 
 // OK hands back what the dialog shows: the face, size and effects it started with and the
-// colour set in it, a system colour left as it was.
+// colour set in it, a system colour left as it was; the sample shows Japanese and Latin.
 void DialogsTest::fontDialogAnswersEveryPart() {
     FontChoice start = gothic12();
     start.color = colors::WindowText;
     FontColorDialog dialog(start);
     dialog.show();
     FontChoice shown = dialog.choice();
-    QCOMPARE(shown.color, colors::WindowText);
-    QCOMPARE(shown.size, 12.0);
-    QVERIFY(shown.bold && shown.strikethrough && shown.underline && !shown.italic);
-    QCOMPARE(shown.name, QStringLiteral("IPAGothic"));
+    QCOMPARE(shown, start);
+    const QString sample = part<QLabel>(dialog, "sample")->text();
+    QVERIFY2(sample.contains(u'あ') && sample.contains(u'亜') && sample.contains(u'A'),
+             qPrintable(sample));
 
     // A size picked in the list keeps bold on the one-style Japanese face.
-    QFontDialog* fonts = fontPart(dialog);
-    QFont bigger = fonts->currentFont();
-    bigger.setPointSize(14);
-    fonts->setCurrentFont(bigger);
+    pick(part<QListWidget>(dialog, "sizes"), QStringLiteral("14"));
     shown.size = 14;
     dialog.setColor(colors::Navy);
+    shown.color = colors::Navy;
+    QCOMPARE(part<QLabel>(dialog, "sample")->font().pointSizeF(), 14.0);
     auto* buttons = dialog.findChild<QDialogButtonBox*>();
     QVERIFY(buttons);
     QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    shown.color = colors::Navy;
     QCOMPARE(dialog.choice(), shown);
 }
 
-void DialogsTest::boldAndItalicFollowStylesNotFaces() {
-    const QString face = QStringLiteral("DejaVu Serif");
-    if (!QFontDatabase::styles(face).contains(QStringLiteral("Bold Italic")))
-        QSKIP("needs a face with a bold italic style");
-    FontChoice start;
-    start.name = face;
-    start.size = 10;
+// The style list opens on the style the font has, and a style picked sets bold and italic.
+void DialogsTest::styleListOpensOnTheFontsStyle_data() {
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<bool>("italic");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("regular") << false << false << QStringLiteral("標準");
+    QTest::newRow("italic") << false << true << QStringLiteral("斜体");
+    QTest::newRow("bold") << true << false << QStringLiteral("太字");
+    QTest::newRow("bold italic") << true << true << QStringLiteral("太字 斜体");
+}
+
+void DialogsTest::styleListOpensOnTheFontsStyle() {
+    QFETCH(bool, bold);
+    QFETCH(bool, italic);
+    QFETCH(QString, style);
+    FontChoice start = gothic12();
+    start.bold = bold;
+    start.italic = italic;
     FontColorDialog dialog(start);
-    QFontDialog* fonts = fontPart(dialog);
-    QFont font(face, 10);
-    font.setBold(true);
-    font.setItalic(true);
-    fonts->setCurrentFont(font);
-    QVERIFY(dialog.choice().bold);
-    QVERIFY(dialog.choice().italic);
-    font.setItalic(false);
-    fonts->setCurrentFont(font);
-    QVERIFY(dialog.choice().bold);
-    QVERIFY(!dialog.choice().italic);
-    // The Japanese face has no bold style of its own; bold stays as the user set it.
-    fonts->setCurrentFont(QFont(QStringLiteral("IPAGothic"), 10));
-    QCOMPARE(dialog.choice().name, QStringLiteral("IPAGothic"));
-    QVERIFY(dialog.choice().bold);
+    auto* styles = part<QListWidget>(dialog, "styles");
+    QCOMPARE(styles->currentItem()->text(), style);
+    pick(styles, QStringLiteral("太字 斜体"));
+    QVERIFY(dialog.choice().bold && dialog.choice().italic);
+    pick(styles, QStringLiteral("標準"));
+    QVERIFY(!dialog.choice().bold && !dialog.choice().italic);
+}
+
+// 10.5 points, the usual Japanese size, is typed as it is written.
+void DialogsTest::sizeTakesHalfPoints() {
+    FontColorDialog dialog(gothic12());
+    dialog.show();
+    auto* size = part<QLineEdit>(dialog, "size");
+    size->clear();
+    QTest::keyClicks(size, QStringLiteral("10.5"));
+    QCOMPARE(size->text(), QStringLiteral("10.5"));
+    QCOMPARE(dialog.choice().size, 10.5);
+    QCOMPARE(part<QLabel>(dialog, "sample")->font().pointSizeF(), 10.5);
+    pick(part<QListWidget>(dialog, "sizes"), QStringLiteral("10.5"));
+    QCOMPARE(dialog.choice().size, 10.5);
 }
 
 // ＭＳ ゴシック is drawn with IPAGothic: the list starts there, and OK on it hands back the name
@@ -184,19 +206,18 @@ void DialogsTest::substitutedFaceIsListedAndKeepsItsName() {
     FontChoice start = gothic12();
     start.name = faces::Gothic;
     FontColorDialog dialog(start);
-    QCOMPARE(fontPart(dialog)->currentFont().family(), QStringLiteral("IPAGothic"));
+    auto* faceList = part<QListWidget>(dialog, "faces");
+    QCOMPARE(faceList->currentItem()->text(), QStringLiteral("IPAGothic"));
     QCOMPARE(dialog.choice().name, faces::Gothic);
-    fontPart(dialog)->setCurrentFont(QFont(QStringLiteral("IPAMincho"), 12));
+    pick(faceList, QStringLiteral("IPAMincho"));
     QCOMPARE(dialog.choice().name, QStringLiteral("IPAMincho"));
 }
 
-void DialogsTest::escapeInTheFontPartCancelsTheDialog() {
+void DialogsTest::escapeCancelsTheFontDialog() {
     FontColorDialog dialog(gothic12());
     dialog.show();
-    QLineEdit* edit = fontPart(dialog)->findChild<QLineEdit*>();
-    QVERIFY(edit);
     QSignalSpy rejected(&dialog, &QDialog::rejected);
-    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(part<QLineEdit>(dialog, "size"), Qt::Key_Escape);
     QCOMPARE(rejected.size(), 1);
     QVERIFY(dialog.isHidden());
 }

@@ -6,12 +6,14 @@
 #include "platform/textfile.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/glyph_stems.h"
 #include "tests/support/suites.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontInfo>
+#include <QPainter>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -34,6 +36,7 @@ private slots:
     void onTopKeepsWindowShownInPlace();
     void printsToPdfWithoutPrinter();
     void printsTextPageAsTextOnPdf();
+    void printedBoldIsAsHeavyAsOnScreen();
     void reportsPdfThatCannotBeWritten();
     void fullDiskLeavesNoPdfCalledSaved();
 };
@@ -197,6 +200,56 @@ void ServicesTest::printsTextPageAsTextOnPdf() {
     QVERIFY2(near(words[QStringLiteral("土")], QPointF(757.7, 538.6)), "土");
     QCOMPARE(dialogs.asked.size(), 1);
     QCOMPARE(dialogs.asked[0].title, QStringLiteral("印刷"));
+}
+
+// The IPA faces have no bold style; bold 日 prints as much heavier than regular as the font
+// engine draws it on screen, where it emboldens such a face itself: by a 24th of the em. The
+// PDF is read at 288 dots an inch (20 points are 80 pixels); the screen is compared at 60.
+void ServicesTest::printedBoldIsAsHeavyAsOnScreen() {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed; the PDF fallback is not used");
+    installFontSubstitutions();
+    testing::TemporaryCurrentDir current;
+    ScriptedDialogs dialogs;
+    QtPrinter printer(dialogs);
+    const auto day = [](double x, bool bold) {
+        return PageText{
+            QPointF(x, 50), QStringLiteral("日"), colors::Black, faces::PGothic, 20, bold};
+    };
+    QVERIFY(printer.printTextPage({QPageSize(QPageSize::A4),
+                                   QPageLayout::Landscape,
+                                   QSizeF(300, 210),
+                                   {day(50, false), day(150, true)}},
+                                  QStringLiteral("太字")));
+    const QStringList toPng{QStringLiteral("-r"),
+                            QStringLiteral("288"),
+                            QStringLiteral("-png"),
+                            QStringLiteral("-singlefile"),
+                            current.filePath(QStringLiteral("太字.pdf")),
+                            current.filePath(QStringLiteral("page"))};
+    QCOMPARE(QProcess::execute(QStringLiteral("pdftoppm"), toPng), 0);
+    const QImage page(current.filePath(QStringLiteral("page.png")));
+    QVERIFY(!page.isNull());
+    // 50 and 150 of 300 units across 842 points, 50 of 210 down 595 points, 4 pixels a point.
+    const double printedGain = (testing::leftStemWidth(page, QRect(1650, 550, 130, 130)) -
+                                testing::leftStemWidth(page, QRect(550, 550, 130, 130))) /
+                               80;
+    const auto onScreen = [](bool bold) {
+        QImage screen(80, 80, QImage::Format_RGB32);
+        screen.fill(Qt::white);
+        QPainter painter(&screen);
+        QFont font = vbFont(faces::PGothic, 20, bold);
+        font.setPixelSize(60);
+        painter.setFont(font);
+        painter.drawText(5, 70, QStringLiteral("日"));
+        painter.end();
+        return testing::leftStemWidth(screen, screen.rect());
+    };
+    const double screenGain = (onScreen(true) - onScreen(false)) / 60;
+    QVERIFY2(std::abs(printedGain - screenGain) < 0.01,
+             qPrintable(QStringLiteral("bold adds %1 of the em on paper, %2 on screen")
+                            .arg(printedGain)
+                            .arg(screenGain)));
 }
 
 // A file name too long for the folder: an error naming the file and its cause, no file.

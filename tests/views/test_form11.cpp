@@ -24,9 +24,9 @@ struct Mini {
     testing::Harness h;
     Form11* form = nullptr;
 
-    explicit Mini(QSize picture = {}) {
+    explicit Mini(QSize picture = {}, qint16 screenClass = 2) {
         testing::showMonth(h.state, 2026, 12);
-        h.state.ScreenClass = 2;
+        h.state.ScreenClass = screenClass;
         if (picture.isValid()) {
             QImage image(picture, QImage::Format_RGB32);
             image.fill(Qt::darkGreen);
@@ -118,6 +118,24 @@ private slots:
         QVERIFY(pixelsOf(shot, cellArea(at, 25), colors::Red) > 0);
         // No day in cell 2: nothing written there.
         QCOMPARE(pixelsOf(shot, cellArea(at, 2), colors::Navy), 0);
+    }
+
+    // Without a picture the window keeps its height until a month needs more: on the widest
+    // window the fifth week of December 2026 and the sixth of May 2026 are shown whole.
+    void growsToShowEveryWeek() {
+        Mini m({}, 1);
+        const auto lastDayShown = [&m](int cell, VbColor colour) {
+            const QImage shot = m.form->grab().toImage();
+            const QRectF day = cellArea(m.geometry(), cell);
+            return pixelsOf(shot, day, colour) > 0 &&
+                   day.top() + m.form->fontMetrics().height() <= m.form->height();
+        };
+        QVERIFY(lastDayShown(33, colors::Navy)); // Thursday 31 December
+        for (int i = 0; i < 5; ++i)
+            clickArrow(m.form->SpinButton2, true);
+        QCOMPARE(m.header(), QStringLiteral("2026  5"));
+        QVERIFY(lastDayShown(36, colors::Red)); // Sunday 31 May
+        QCOMPARE(m.form->SpinButton2->geometry().bottomRight(), m.form->rect().bottomRight());
     }
 
     // The lower arrow goes forward; the month wraps without changing the year.

@@ -24,12 +24,18 @@ struct Yearly {
     QString yearShown() const { return form->drawing().value(0).text; }
 };
 
-// How many pixels of a colour lie in a rectangle of the window's image.
-int pixelsOf(const QImage& image, const QRect& rect, QColor colour) {
+// How many pixels of a colour lie in a rectangle of the window's image, each channel within
+// `tolerance` of it (narrowed letters are drawn with softer edges).
+int pixelsOf(const QImage& image, const QRect& rect, QColor colour, int tolerance = 0) {
+    const auto near = [&](QColor c) {
+        return std::abs(c.red() - colour.red()) <= tolerance &&
+               std::abs(c.green() - colour.green()) <= tolerance &&
+               std::abs(c.blue() - colour.blue()) <= tolerance;
+    };
     int count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
-            count += image.pixelColor(x, y) == colour ? 1 : 0;
+            count += near(image.pixelColor(x, y)) ? 1 : 0;
     return count;
 }
 
@@ -89,13 +95,40 @@ private slots:
         const QRect saturday = box(200 + 6 * 270, 920);                  // 10 January, blue
         const QRect plain = box(200 + 3 * 270 + 60, 2920);               // 6 May, black
         const QRect empty = platform::pixelRect(200, 740, 4 * 270, 180); // before 1 January
-        QVERIFY(pixelsOf(image, newYear, Qt::red) > 5);
-        QCOMPARE(pixelsOf(image, newYear, Qt::blue), 0);
-        QVERIFY(pixelsOf(image, saturday, Qt::blue) > 5);
-        QCOMPARE(pixelsOf(image, saturday, Qt::red), 0);
-        QVERIFY(pixelsOf(image, plain, Qt::black) > 5);
-        QCOMPARE(pixelsOf(image, plain, Qt::red), 0);
+        constexpr int Soft = 60;
+        QVERIFY(pixelsOf(image, newYear, Qt::red, Soft) > 5);
+        QCOMPARE(pixelsOf(image, newYear, Qt::blue, Soft), 0);
+        QVERIFY(pixelsOf(image, saturday, Qt::blue, Soft) > 5);
+        QCOMPARE(pixelsOf(image, saturday, Qt::red, Soft), 0);
+        QVERIFY(pixelsOf(image, plain, Qt::black, Soft) > 5);
+        QCOMPARE(pixelsOf(image, plain, Qt::red, Soft), 0);
         QCOMPARE(pixelsOf(image, empty, Qt::white), empty.width() * empty.height());
+    }
+
+    // Neighbouring two-digit days leave more white between them than a number's own digits:
+    // the proportional face's digits at 10 points bold fill most of the 18 pixels from one
+    // column to the next.
+    void twoDigitDaysDoNotTouch() {
+        Yearly y(2026);
+        const QImage image = y.form->grab().toImage();
+        const QList<platform::PageText>& texts = y.form->drawing();
+        int pairs = 0;
+        for (qsizetype i = 1; i + 1 < texts.size(); ++i) {
+            const platform::PageText& left = texts[i];
+            const platform::PageText& right = texts[i + 1];
+            if (left.text.trimmed().size() != 2 || right.text.trimmed().size() != 2 ||
+                right.at != left.at + QPointF(270, 0))
+                continue;
+            ++pairs;
+            // Where the left number ends and the right one begins, over the row's digits.
+            const int x = platform::toPixels(int(left.at.x()));
+            const int top = platform::toPixels(int(left.at.y()));
+            bool gap = false;
+            for (int column = x + 15; column <= x + 25 && !gap; ++column)
+                gap = pixelsOf(image, QRect(column, top, 2, 14), Qt::white) == 2 * 14;
+            QVERIFY2(gap, qPrintable(left.text + QStringLiteral("|") + right.text));
+        }
+        QVERIFY(pairs > 100);
     }
 
     void stopUnloads() {
