@@ -25,7 +25,7 @@ QSizeF paperTwips(const QPrinter& printer) {
 } // namespace
 
 void Form8::LayoutMonth(qint16 month) {
-    designer::LayoutMonth(page_, state_.Style, state_.ViewYear, month);
+    designer::LayoutMonth(page_, state_.Style, state_.ViewYear, month, state_.Holidays);
     showPreview();
 }
 

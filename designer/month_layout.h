@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/holidays.h"
 #include "designer/page.h"
 
 namespace core {
@@ -16,7 +17,8 @@ qint16 pageMonth(qint16 slot, qint16 viewMonth);
 // the style model. Colours come from the labels when the style says so (CustomColours), else
 // they are the built-in red, blue and black; the second Monday of January and October is red
 // in both cases.
-void LayoutMonth(Page& page, core::PageStyle& style, qint16 year, qint16 month);
+void LayoutMonth(Page& page, core::PageStyle& style, qint16 year, qint16 month,
+                 core::HolidayRules rules);
 
 // Records the Monday..Saturday cells that carry the Sunday colour, empty cells included.
 void CollectHolidayCells(const Page& page, core::PageStyle& style);

@@ -3,6 +3,7 @@
 #include "mainwin/screen_sizes.h"
 
 #include "core/calendar.h"
+#include "core/holiday_choice.h"
 #include "core/holidays.h"
 #include "core/settings_file.h"
 #include "core/veldor1.h"
@@ -126,6 +127,8 @@ void Form1::LoadSettings() {
     if (read.imageMode) {
         state_.ImageMode = *read.imageMode;
     }
+    state_.Holidays =
+        core::readHolidayRules(platform::currentDirFile(core::ProgramSettingsFileName));
 }
 
 void Form1::setTodayCaptions() {

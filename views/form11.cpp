@@ -82,8 +82,8 @@ void Form11::connectControls() {
 void Form11::ReDisplay() {
     const qint16 year = int16AtStartOrZero(state_.MiniYearText);
     const qint16 month = int16AtStartOrZero(state_.MiniMonthText);
-    MonthLayer->draw(
-        {header(), 7, state_.MiniDayColour, miniMonthCells(year, month, state_.MiniDayColour)});
+    MonthLayer->draw({header(), 7, state_.MiniDayColour,
+                      miniMonthCells(year, month, state_.MiniDayColour, state_.Holidays)});
     keepOnTop();
     SpinButton1->setGeometry(
         QRect(QPoint(0, height() - SpinButton1->height()), SpinButton1->size()));

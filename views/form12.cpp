@@ -67,7 +67,7 @@ void Form12::yearChanged(int value) {
 }
 
 void Form12::SkeletonDisplay() {
-    drawing_ = yearlyTexts(SkeletonYear, YearlyStyle::Screen);
+    drawing_ = yearlyTexts(SkeletonYear, YearlyStyle::Screen, state_.Holidays);
     update();
 }
 
@@ -88,7 +88,8 @@ void Form12::printClicked() {
     PrintScaleWidth = clientWidthTwips();
     PrintScaleHeight = clientHeightTwips();
     services_.printer.printTextPage(
-        yearlyPrintPage(SkeletonYear, PrintScaleWidth, PrintScaleHeight), caption());
+        yearlyPrintPage(SkeletonYear, state_.Holidays, PrintScaleWidth, PrintScaleHeight),
+        caption());
 }
 
 } // namespace views

@@ -91,9 +91,9 @@ void Form3::OpenDiary() {
     const bool inMonth = day_ >= 1 && day_ <= state_.DaysInMonth;
     SSCommand1->setEnabled(inMonth);
     Text1->setPlainText(inMonth ? textForEditor(state_.DiaryTexts[size_t(day_)]) : QString());
-    Text2->setText(inMonth ? core::holidayNameDiary(state_.ViewYear, state_.ViewMonth,
-                                                    state_.FirstWeekday, day_)
-                           : QString());
+    Text2->setText(
+        inMonth ? core::holidayNameDiary(state_.Holidays, state_.ViewYear, state_.ViewMonth, day_)
+                : QString());
 }
 
 // The file is written first, so a failed save changes nothing and keeps the text on screen.
