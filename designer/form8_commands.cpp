@@ -29,6 +29,15 @@ void Form8::LayoutMonth(qint16 month) {
     showPreview();
 }
 
+void Form8::RecolourHolidays() {
+    if (page_.month.caption.isEmpty())
+        return; // nothing laid out yet
+    designer::LayoutMonth(page_, state_.Style, page_.year.caption.toShort(),
+                          page_.month.caption.toShort(), state_.Holidays);
+    CollectHolidayCells();
+    showPreview();
+}
+
 void Form8::ScalePreviewFonts() {
     designer::ScalePreviewFonts(page_, state_.Style, measureLabel);
     showPreview();

@@ -27,7 +27,11 @@ void Form1::miniClicked() {
     if (open && open->isMinimized()) {
         return;
     }
-    windows_.load<views::Form11>()->OpenFromMain(SSCheck[10]->value(), sideGridCopy(SSPanel1));
+    windows_.load<views::Form11>()->OpenFromMain(SSCheck[10]->value(), miniSideGridCopy());
+}
+
+views::MiniCells Form1::miniSideGridCopy() const {
+    return sideGridCopy(SSPanel1);
 }
 
 } // namespace mainwin

@@ -80,6 +80,7 @@ void Form11::connectControls() {
 }
 
 void Form11::ReDisplay() {
+    showsSideGrid_ = false;
     const qint16 year = int16AtStartOrZero(state_.MiniYearText);
     const qint16 month = int16AtStartOrZero(state_.MiniMonthText);
     MonthLayer->draw({header(), 7, state_.MiniDayColour,
