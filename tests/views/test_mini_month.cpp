@@ -64,7 +64,7 @@ private slots:
         QCOMPARE(cells[33].text, QStringLiteral("31"));
         QCOMPARE(cells[34].text, QStringLiteral("0"));
         QCOMPARE(cells[43].text, QStringLiteral("0"));
-        QCOMPARE(cells[34].colour, Chosen, core::HolidayRules::Rules2000);
+        QCOMPARE(cells[34].colour, Chosen);
     }
 
     void sideGridColours_data() {

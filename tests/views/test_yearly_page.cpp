@@ -92,6 +92,26 @@ private slots:
         QCOMPARE(onPaper->points, printedPoints);
     }
 
+    // Under the law in force 6 May and 22 September 2026 are red and 23 December is not, on
+    // the window and on paper.
+    void lawInForceColoursThePage() {
+        const struct {
+            QPointF at;
+            VbColor colour;
+        } days[] = {{QPointF(200 + 3 * 270 + 60, 2920), Red},
+                    {QPointF(200 + 2 * 270, 5360), Red},
+                    {QPointF(6800 + 3 * 270, 5360), Black}};
+        for (YearlyStyle style : {YearlyStyle::Screen, YearlyStyle::Printed}) {
+            const QList<PageText> texts =
+                views::yearlyTexts(2026, style, core::HolidayRules::CurrentLaw);
+            for (const auto& day : days) {
+                const auto text = textAt(texts, day.at);
+                QVERIFY(text);
+                QCOMPARE(text->colour, day.colour);
+            }
+        }
+    }
+
     // Every text once: the year, 8 titles a month and each day, all bold in the P Gothic face;
     // no day lands in an empty cell before day 1.
     void everyTextOnce() {
