@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/holidays.h"
+
 #include <QtGlobal>
 
 #include <array>
@@ -9,19 +11,17 @@ namespace core {
 // How a day of a month view is coloured; each view maps these to its own colours.
 enum class DayColour { Plain, Saturday, Red };
 
-// The colouring of one month for every month view: Sundays and holidays red, Saturdays in
-// the Saturday colour (a Saturday holiday ends red), then the substitute day after a Sunday
-// holiday (never for 1 January), 4 May between the May holidays, and from 2000 the second
-// Mondays of January and October.
+// The colouring of one month for every month view: Saturdays in the Saturday colour, Sundays
+// and every day the holiday rules make red in red (a Saturday holiday ends red).
 struct MonthColouring {
     qint16 daysInMonth = 0;
     qint16 firstWeekday = 0;
     std::array<DayColour, 32> days{}; // index 1..daysInMonth
-    // The day the second-Monday rule made red, 0 where it does not apply; the designer keeps
-    // it red whatever its custom colours say.
+    // The day the second-Monday rule of the fixed table made red, 0 where it does not apply;
+    // the designer keeps it red whatever its custom colours say.
     qint16 secondMonday = 0;
 };
 
-MonthColouring colourMonth(qint16 year, qint16 month);
+MonthColouring colourMonth(qint16 year, qint16 month, HolidayRules rules);
 
 } // namespace core

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/holidays.h"
 #include "core/page_style.h"
 #include "platform/damaged_copy.h"
 #include "platform/vbcolor.h"
@@ -22,6 +23,8 @@ struct Veldor1 {
     qint16 TodayMonth = 0;
     qint16 TodayDay = 0;
     std::array<QString, 8> WeekdayNames; // 1..7, Sunday first
+    // The rules every view colours and names holidays by, from VELDOR.INI.
+    HolidayRules Holidays = HolidayRules::Rules2000;
 
     qint16 ImageMode = 1;
     qint16 ImageSlotCount = 21;

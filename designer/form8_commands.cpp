@@ -29,7 +29,16 @@ QSizeF paperTwips(const QPrinter& printer) {
 } // namespace
 
 void Form8::LayoutMonth(qint16 month) {
-    designer::LayoutMonth(page_, state_.Style, state_.ViewYear, month);
+    designer::LayoutMonth(page_, state_.Style, state_.ViewYear, month, state_.Holidays);
+    showPreview();
+}
+
+void Form8::RecolourHolidays() {
+    if (page_.month.caption.isEmpty())
+        return; // nothing laid out yet
+    designer::LayoutMonth(page_, state_.Style, page_.year.caption.toShort(),
+                          page_.month.caption.toShort(), state_.Holidays);
+    CollectHolidayCells();
     showPreview();
 }
 

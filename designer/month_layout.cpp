@@ -50,8 +50,9 @@ qint16 pageMonth(qint16 slot, qint16 viewMonth) {
     return slot >= 1 && slot <= 12 ? slot : viewMonth;
 }
 
-void LayoutMonth(Page& page, core::PageStyle& style, qint16 year, qint16 month) {
-    const core::MonthColouring m = core::colourMonth(year, month);
+void LayoutMonth(Page& page, core::PageStyle& style, qint16 year, qint16 month,
+                 core::HolidayRules rules) {
+    const core::MonthColouring m = core::colourMonth(year, month, rules);
     style.DesignerMonthText = platform::decimalText(month);
     if (style.CustomColours < 0) {
         page.year.fore = colors::Black;

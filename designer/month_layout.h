@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/holidays.h"
 #include "designer/page.h"
 
 namespace core {
@@ -14,9 +15,10 @@ qint16 pageMonth(qint16 slot, qint16 viewMonth);
 
 // Fills the titles, day captions and day colours for a month of a year, and the month text of
 // the style model. Colours come from the labels when the style says so (CustomColours), else
-// they are the built-in red, blue and black; the second Monday of January and October is red
-// in both cases.
-void LayoutMonth(Page& page, core::PageStyle& style, qint16 year, qint16 month);
+// they are the built-in red, blue and black; under the fixed table the second Monday of
+// January and October is red in both cases.
+void LayoutMonth(Page& page, core::PageStyle& style, qint16 year, qint16 month,
+                 core::HolidayRules rules);
 
 // Records the Monday..Saturday cells that carry the Sunday colour, empty cells included.
 void CollectHolidayCells(const Page& page, core::PageStyle& style);

@@ -3,6 +3,7 @@
 #include "mainwin/screen_sizes.h"
 
 #include "core/calendar.h"
+#include "core/holiday_choice.h"
 #include "core/holidays.h"
 #include "core/settings_file.h"
 #include "core/veldor1.h"
@@ -22,6 +23,7 @@ namespace mainwin {
 Form1::Form1(core::Veldor1& state, platform::Services& services, platform::WindowRegistry& windows)
     : state_(state), services_(services), windows_(windows) {
     buildControls();
+    buildHolidayMenu();
     connectControls();
 }
 
@@ -126,6 +128,8 @@ void Form1::LoadSettings() {
     if (read.imageMode) {
         state_.ImageMode = *read.imageMode;
     }
+    state_.Holidays =
+        core::readHolidayRules(platform::currentDirFile(core::ProgramSettingsFileName));
 }
 
 void Form1::setTodayCaptions() {

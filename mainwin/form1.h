@@ -3,9 +3,11 @@
 #include "mainwin/image_box.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "views/mini_month.h"
 #include "views/picture_host.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QScrollBar>
 
 #include <array>
@@ -47,6 +49,9 @@ public:
     void PaintOverlayGrid();
     void ShowOverlayLayout();
 
+    // Every open view coloured and named anew under the holiday rules in force.
+    void RepaintHolidays();
+
     // Controls, by their names; arrays are indexed from 1.
     platform::SSFrame* SSFrame1;
     platform::SSFrame* SSFrame2;
@@ -64,6 +69,9 @@ public:
     std::array<QLabel*, 43> Label1{}; // overlay day cells 1..42 (0 is the unused template)
     std::array<QLabel*, 8> Label2{};  // overlay weekday headers 1..7
     QLabel* Label3;
+    // The right-click menu of the background, the date panel and the side grid.
+    QMenu* mnuHoliday;
+    QAction* mnuCurrentLaw; // 祝日は現行の法律で表示
 
     // 1 stops continuous browsing, -1 lets it run, 0 before the first browsing.
     qint16 BrowseStop = 0;
@@ -73,12 +81,15 @@ signals:
     void EndProgram();
     // Raised after every painting of the side grid.
     void SideGridPainted();
+    // The holiday rules changed; the views of other libraries colour themselves anew.
+    void HolidayRulesChanged();
 
 protected:
     void Load() override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void changeEvent(QEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
 
 private:
     // The daily list read for browsing, and the count of closed files it was opened at.
@@ -91,6 +102,10 @@ private:
     void buildControls();
     void buildSideGrid();
     void buildOverlayGrid();
+    void buildHolidayMenu();
+    bool opensHolidayMenu(const QWidget* clicked) const;
+    void currentLawClicked(bool checked);
+    views::MiniCells miniSideGridCopy() const;
     void connectControls();
     void LoadSettings();
     void setTodayCaptions();

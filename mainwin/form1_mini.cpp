@@ -28,9 +28,13 @@ void Form1::miniClicked() {
         return;
     }
     views::Form11* mini = windows_.load<views::Form11>();
-    mini->OpenFromMain(SSCheck[10]->value(), sideGridCopy(SSPanel1));
+    mini->OpenFromMain(SSCheck[10]->value(), miniSideGridCopy());
     if (windows_.find<views::Form11>() == mini)
         platform::bringToFront(*mini);
+}
+
+views::MiniCells Form1::miniSideGridCopy() const {
+    return sideGridCopy(SSPanel1);
 }
 
 } // namespace mainwin

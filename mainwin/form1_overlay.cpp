@@ -49,7 +49,8 @@ void Form1::PlaceOverlayGrid() {
 }
 
 void Form1::PaintOverlayGrid() {
-    const core::MonthColouring month = core::colourMonth(state_.ViewYear, state_.ViewMonth);
+    const core::MonthColouring month =
+        core::colourMonth(state_.ViewYear, state_.ViewMonth, state_.Holidays);
     state_.DaysInMonth = month.daysInMonth;
     for (int cell = 1; cell <= core::GridCells; ++cell) {
         Label1[cell]->clear();

@@ -16,7 +16,8 @@ void Form1::PaintSideGrid() {
     if (SSCheck[3]->value()) {
         return; // "停止": the grid keeps what it shows
     }
-    const core::MonthColouring month = core::colourMonth(state_.ViewYear, state_.ViewMonth);
+    const core::MonthColouring month =
+        core::colourMonth(state_.ViewYear, state_.ViewMonth, state_.Holidays);
     const bool todayMonth =
         state_.TodayYear == state_.ViewYear && state_.TodayMonth == state_.ViewMonth;
     const auto cells = sideGridCells(month, todayMonth ? state_.TodayDay : 0);
@@ -27,9 +28,9 @@ void Form1::PaintSideGrid() {
         panel->setBackColor(cells[cell].back);
         const int day = core::dayOfCell(cell, month.firstWeekday);
         panel->setAccessibleName(
-            cells[cell].enabled
-                ? dayCellAccessibleName(state_.ViewYear, state_.ViewMonth, month.firstWeekday, day)
-                : QString());
+            cells[cell].enabled ? dayCellAccessibleName(state_.Holidays, state_.ViewYear,
+                                                        state_.ViewMonth, month.firstWeekday, day)
+                                : QString());
     }
     gridYear_ = state_.ViewYear;
     gridMonth_ = state_.ViewMonth;

@@ -49,7 +49,8 @@ std::optional<VbColor> diaryMarkBack(qint16 mark, int mode, bool isToday) {
     return std::nullopt;
 }
 
-QString dayCellAccessibleName(int year, int month, int firstWeekday, int day) {
+QString dayCellAccessibleName(core::HolidayRules rules, int year, int month, int firstWeekday,
+                              int day) {
     static const std::array<QString, 8> weekdays = {QString(),
                                                     QStringLiteral("日曜日"),
                                                     QStringLiteral("月曜日"),
@@ -62,7 +63,7 @@ QString dayCellAccessibleName(int year, int month, int firstWeekday, int day) {
                        .arg(month)
                        .arg(day)
                        .arg(weekdays[core::weekdayOfCell(core::cellOfDay(day, firstWeekday))]);
-    const QString holiday = core::holidayNameDiary(year, month, firstWeekday, day);
+    const QString holiday = core::holidayNameDiary(rules, year, month, day);
     if (!holiday.isEmpty()) {
         name += QLatin1Char(' ') + holiday;
     }

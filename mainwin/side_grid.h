@@ -27,7 +27,8 @@ std::array<SideCell, 43> sideGridCells(const core::MonthColouring& month, int to
 std::optional<platform::VbColor> diaryMarkBack(qint16 mark, int mode, bool isToday);
 
 // "12月23日 水曜日 天皇誕生日": a day cell read aloud without relying on its colours.
-QString dayCellAccessibleName(int year, int month, int firstWeekday, int day);
+QString dayCellAccessibleName(core::HolidayRules rules, int year, int month, int firstWeekday,
+                              int day);
 
 namespace sidecolors {
 inline constexpr platform::VbColor DiaryDay{0x80FFFF};   // light yellow

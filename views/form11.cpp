@@ -82,9 +82,10 @@ void Form11::connectControls() {
 }
 
 void Form11::ReDisplay() {
+    showsSideGrid_ = false;
     const qint16 year = int16AtStartOrZero(state_.MiniYearText);
     const qint16 month = int16AtStartOrZero(state_.MiniMonthText);
-    const MiniCells cells = miniMonthCells(year, month, state_.MiniDayColour);
+    const MiniCells cells = miniMonthCells(year, month, state_.MiniDayColour, state_.Holidays);
     growToShowWeeks(miniWeeks(cells));
     MonthLayer->setGeometry(rect());
     MonthLayer->draw({header(), 7, state_.MiniDayColour, cells});

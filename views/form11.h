@@ -38,6 +38,10 @@ public:
     // grid as copied in sideGrid.
     void OpenFromMain(bool masked, const MiniCells& sideGrid);
 
+    // The holiday rules changed: draws the month again as it was drawn, its own or the side
+    // grid's as copied anew in sideGrid.
+    void RecolourHolidays(const MiniCells& sideGrid);
+
     PictureBox* Image1;
     MiniMonthLayer* MonthLayer;
     platform::SpinButton* SpinButton1; // the year
@@ -76,6 +80,8 @@ private:
     platform::Services& services_;
     platform::WindowRegistry& windows_;
     bool unloaded_ = false;
+    // The month drawn is the side grid's copy, not the window's own.
+    bool showsSideGrid_ = false;
 };
 
 } // namespace views

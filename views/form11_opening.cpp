@@ -53,6 +53,7 @@ void Form11::OpenFromMain(bool masked, const MiniCells& sideGrid) {
     if (!processPendingEvents())
         return;
     MonthLayer->draw({header(), 8, colors::Navy, sideGrid});
+    showsSideGrid_ = true;
     keepOnTop();
     state_.MiniWindowState = 1;
 }
@@ -87,6 +88,15 @@ bool Form11::processPendingEvents() {
     const QPointer<Form11> self(this);
     QCoreApplication::processEvents();
     return self && !self->unloaded_;
+}
+
+void Form11::RecolourHolidays(const MiniCells& sideGrid) {
+    if (!MonthLayer->drawing())
+        return;
+    if (showsSideGrid_)
+        MonthLayer->draw({header(), 8, colors::Navy, sideGrid});
+    else
+        ReDisplay();
 }
 
 } // namespace views

@@ -69,7 +69,7 @@ void Form12::yearChanged(int value) {
 }
 
 void Form12::SkeletonDisplay() {
-    drawing_ = yearlyTexts(SkeletonYear, YearlyStyle::Screen);
+    drawing_ = yearlyTexts(SkeletonYear, YearlyStyle::Screen, state_.Holidays);
     update();
 }
 
@@ -97,7 +97,8 @@ void Form12::printClicked() {
     PrintScaleWidth = clientWidthTwips();
     PrintScaleHeight = clientHeightTwips();
     services_.printer.printTextPage(
-        yearlyPrintPage(SkeletonYear, PrintScaleWidth, PrintScaleHeight), caption());
+        yearlyPrintPage(SkeletonYear, state_.Holidays, PrintScaleWidth, PrintScaleHeight),
+        caption());
 }
 
 } // namespace views

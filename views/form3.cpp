@@ -92,9 +92,14 @@ void Form3::OpenDiary() {
     const bool inMonth = day_ >= 1 && day_ <= state_.DaysInMonth;
     SSCommand1->setEnabled(inMonth);
     Text1->setPlainText(inMonth ? textForEditor(state_.DiaryTexts[size_t(day_)]) : QString());
-    Text2->setText(inMonth ? core::holidayNameDiary(state_.ViewYear, state_.ViewMonth,
-                                                    state_.FirstWeekday, day_)
-                           : QString());
+    ShowHolidayName();
+}
+
+void Form3::ShowHolidayName() {
+    const bool inMonth = day_ >= 1 && day_ <= state_.DaysInMonth;
+    Text2->setText(
+        inMonth ? core::holidayNameDiary(state_.Holidays, state_.ViewYear, state_.ViewMonth, day_)
+                : QString());
 }
 
 // The day goes into the month file as it is now, so days saved since it was read stay; a failed

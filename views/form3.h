@@ -25,6 +25,8 @@ public:
 
     // Shows the day of SelectedCell; an edit of the day shown before is dropped.
     void OpenDiary();
+    // Names the open day's holiday under the rules in force, leaving the text as it is.
+    void ShowHolidayName();
 
     platform::SSFrame* SSFrame1;
     platform::SSPanel* SSPanel1;

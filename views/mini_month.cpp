@@ -10,11 +10,11 @@ namespace views {
 
 using namespace platform;
 
-MiniCells miniMonthCells(qint16 year, qint16 month, VbColor dayColour) {
+MiniCells miniMonthCells(qint16 year, qint16 month, VbColor dayColour, core::HolidayRules rules) {
     MiniCells cells;
     for (MiniCell& cell : cells)
         cell.colour = dayColour;
-    const core::MonthColouring colouring = core::colourMonth(year, month);
+    const core::MonthColouring colouring = core::colourMonth(year, month, rules);
     for (int d = 1; d <= colouring.daysInMonth; ++d) {
         MiniCell& cell = cells[core::cellOfDay(d, colouring.firstWeekday)];
         cell.text = decimalText(d);

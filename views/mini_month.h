@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/holidays.h"
 #include "platform/vbcolor.h"
 
 #include <QPointF>
@@ -19,7 +20,8 @@ using MiniCells = std::array<MiniCell, 44>; // 1..43; 38..43 never hold a day
 
 // A month of the mini calendar: Sundays and holidays red, Saturdays cyan, every other day in
 // dayColour, cells without a day "0" in dayColour.
-MiniCells miniMonthCells(qint16 year, qint16 month, platform::VbColor dayColour);
+MiniCells miniMonthCells(qint16 year, qint16 month, platform::VbColor dayColour,
+                         core::HolidayRules rules);
 
 // A day cell of the main window's side grid as the mini calendar copies it: its caption, red
 // where its text is exactly the side grid's red, cyan where it is exactly its Saturday blue,

@@ -11,7 +11,7 @@ QString scheduleLine(const core::Veldor1& state, int day) {
     const int weekday = core::weekdayOfCell(core::cellOfDay(day, state.FirstWeekday));
     return QStringLiteral("%1").arg(day, 3) + separator + state.WeekdayNames[size_t(weekday)] +
            separator + textOnOneLine(state.DiaryTexts[size_t(day)]) +
-           core::holidayNameSchedule(state.ViewYear, state.ViewMonth, state.FirstWeekday, day);
+           core::holidayNameSchedule(state.Holidays, state.ViewYear, state.ViewMonth, day);
 }
 
 QStringList scheduleLines(const core::Veldor1& state) {

@@ -82,7 +82,7 @@ VbColor dayColour(core::DayColour colour, const Style& style) {
 // Month m at its origin: the number, the headers from x + 50 every 270 twips, then the days
 // cell by cell, 220 twips a week, single digits 60 twips in.
 void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& style,
-                 int dayStretch) {
+                 int dayStretch, core::HolidayRules rules) {
     const int x = 2200 * ((month - 1) % 4 + 1) - 2000;
     const int y = 2000 * ((month - 1) / 4 + 1) - 1800;
     texts.append(text(x + 700, y, numberText(month), style.monthColour, style.monthPoints));
@@ -93,7 +93,7 @@ void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& st
         texts.append(text(x + 50 + 270 * i, y + 300, QString::fromUtf16(headers[size_t(i)]), colour,
                           style.dayPoints));
     }
-    const core::MonthColouring m = core::colourMonth(year, qint16(month));
+    const core::MonthColouring m = core::colourMonth(year, qint16(month), rules);
     for (int d = 1; d <= m.daysInMonth; ++d) {
         const int cell = core::cellOfDay(d, m.firstWeekday);
         const int column = (cell - 1) % 7;
@@ -108,20 +108,21 @@ void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& st
 
 } // namespace
 
-QList<PageText> yearlyTexts(qint16 year, YearlyStyle which) {
+QList<PageText> yearlyTexts(qint16 year, YearlyStyle which, core::HolidayRules rules) {
     const Style& style = styleOf(which);
     QList<PageText> texts;
     texts.reserve(1 + 12 * 39);
     texts.append(text(100, 100, numberText(year), Magenta, style.yearPoints));
     const int stretch = dayStretch(which, style.dayPoints);
     for (int month = 1; month <= 12; ++month)
-        appendMonth(texts, year, month, style, stretch);
+        appendMonth(texts, year, month, style, stretch, rules);
     return texts;
 }
 
-platform::TextPage yearlyPrintPage(qint16 year, double clientWidth, double clientHeight) {
+platform::TextPage yearlyPrintPage(qint16 year, core::HolidayRules rules, double clientWidth,
+                                   double clientHeight) {
     platform::TextPage page{QPageSize(QPageSize::A4), QPageLayout::Landscape, QSizeF(300, 210),
-                            yearlyTexts(year, YearlyStyle::Printed)};
+                            yearlyTexts(year, YearlyStyle::Printed, rules)};
     for (PageText& t : page.texts)
         t.at = QPointF(300 * t.at.x() / clientWidth, 210 * t.at.y() / clientHeight);
     return page;

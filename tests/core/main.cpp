@@ -2,6 +2,8 @@
 
 int runCalendarTests(int argc, char** argv);
 int runHolidayTests(int argc, char** argv);
+int runHolidayLawTests(int argc, char** argv);
+int runHolidayChoiceTests(int argc, char** argv);
 int runMonthColouringTests(int argc, char** argv);
 int runSettingsFileTests(int argc, char** argv);
 int runDiaryFileTests(int argc, char** argv);
@@ -13,6 +15,8 @@ int main(int argc, char** argv) {
     int failures = 0;
     failures += runCalendarTests(argc, argv);
     failures += runHolidayTests(argc, argv);
+    failures += runHolidayLawTests(argc, argv);
+    failures += runHolidayChoiceTests(argc, argv);
     failures += runMonthColouringTests(argc, argv);
     failures += runSettingsFileTests(argc, argv);
     failures += runDiaryFileTests(argc, argv);

@@ -94,10 +94,9 @@ void TestHolidays::holidaysAndNames() {
     QFETCH(int, holiday);
     QFETCH(QString, name);
     QCOMPARE(Holiday(year, month, day), holiday);
-    const int first = firstWeekdayOf(qint16(year), qint16(month));
-    QCOMPARE(holidayNameDiary(year, month, first, day), name);
+    QCOMPARE(holidayNameDiary(HolidayRules::Rules2000, year, month, day), name);
     const QString scheduleName = name.isEmpty() ? name : QStringLiteral("(%1)").arg(name);
-    QCOMPARE(holidayNameSchedule(year, month, first, day), scheduleName);
+    QCOMPARE(holidayNameSchedule(HolidayRules::Rules2000, year, month, day), scheduleName);
 }
 
 void TestHolidays::monthsWithoutHolidays_data() {

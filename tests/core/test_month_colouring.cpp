@@ -10,6 +10,8 @@ class TestMonthColouring : public QObject {
 private slots:
     void redDays_data();
     void redDays();
+    void lawRedDays_data();
+    void lawRedDays();
     void secondMonday_data();
     void secondMonday();
 };
@@ -62,11 +64,9 @@ static QString coloursOf(const MonthColouring& m) {
     return letters;
 }
 
-void TestMonthColouring::redDays() {
-    QFETCH(int, year);
-    QFETCH(int, month);
-    QFETCH(QList<int>, red);
-    const MonthColouring m = colourMonth(qint16(year), qint16(month));
+// Red where listed, else the weekday colour.
+static void checkRedDays(HolidayRules rules, int year, int month, const QList<int>& red) {
+    const MonthColouring m = colourMonth(qint16(year), qint16(month), rules);
     QCOMPARE(m.daysInMonth, core::monthLength(qint16(year), qint16(month)));
     QCOMPARE(m.firstWeekday, firstWeekdayOf(qint16(year), qint16(month)));
     QString expected;
@@ -77,6 +77,35 @@ void TestMonthColouring::redDays() {
     QCOMPARE(coloursOf(m), expected);
     for (size_t day = size_t(m.daysInMonth) + 1; day < m.days.size(); ++day)
         QCOMPARE(m.days[day], DayColour::Plain);
+}
+
+void TestMonthColouring::redDays() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(QList<int>, red);
+    checkRedDays(HolidayRules::Rules2000, year, month, red);
+}
+
+void TestMonthColouring::lawRedDays_data() {
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QList<int>>("red");
+    QTest::newRow("May 2026, substitute on the 6th")
+        << 2026 << 5 << QList<int>{3, 4, 5, 6, 10, 17, 24, 31};
+    QTest::newRow("September 2026, 15th plain, 21st to 23rd red")
+        << 2026 << 9 << QList<int>{6, 13, 20, 21, 22, 23, 27};
+    QTest::newRow("December 2026, 23rd plain") << 2026 << 12 << QList<int>{6, 13, 20, 27};
+    QTest::newRow("January 2023, substitute for New Year")
+        << 2023 << 1 << QList<int>{1, 2, 8, 9, 15, 22, 29};
+    QTest::newRow("November 2024, Saturday holiday red")
+        << 2024 << 11 << QList<int>{3, 4, 10, 17, 23, 24};
+}
+
+void TestMonthColouring::lawRedDays() {
+    QFETCH(int, year);
+    QFETCH(int, month);
+    QFETCH(QList<int>, red);
+    checkRedDays(HolidayRules::CurrentLaw, year, month, red);
 }
 
 void TestMonthColouring::secondMonday_data() {
@@ -95,7 +124,7 @@ void TestMonthColouring::secondMonday() {
     QFETCH(int, year);
     QFETCH(int, month);
     QFETCH(int, day);
-    const MonthColouring m = colourMonth(qint16(year), qint16(month));
+    const MonthColouring m = colourMonth(qint16(year), qint16(month), HolidayRules::Rules2000);
     QCOMPARE(int(m.secondMonday), day);
 }
 

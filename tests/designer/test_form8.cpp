@@ -122,6 +122,19 @@ private slots:
         QVERIFY(d.h.dialogs.asked.isEmpty());
     }
 
+    // The law has no holiday on 23 December 2026; the held cells follow for print and bitmap.
+    void holidayRulesRecolourThePage() {
+        testing::DesignerWorld d;
+        Form8* w = d.shown(12);
+        d.h.state.ViewYear = 2030; // the page keeps the year it was laid out for
+        d.h.state.Holidays = core::HolidayRules::CurrentLaw;
+        designer::recolourHolidays(*d.h.windows);
+        QCOMPARE(w->Frame1->Label1->text(), QStringLiteral("2026"));
+        QCOMPARE(shownColours(w),
+                 QStringLiteral("KKKKKKB RKKKKKB RKKKKKB RKKKKKB RKKKKKK KKKKKKK"));
+        QCOMPARE(holidayCells(d.h.state.Style), QList<qint16>{});
+    }
+
     void slotsBeyondTheMonthsShowTheirPictureWithTheShownMonth() {
         testing::DesignerWorld d;
         d.h.state.ViewMonth = 5;

@@ -79,7 +79,7 @@ private slots:
         QFETCH(QList<qint16>, collected);
         Page page = designPage();
         core::PageStyle style;
-        LayoutMonth(page, style, qint16(year), qint16(month));
+        LayoutMonth(page, style, qint16(year), qint16(month), core::HolidayRules::Rules2000);
         CollectHolidayCells(page, style);
         const Filled filled = filledCells(page);
         QCOMPARE(filled.first, firstCell);
@@ -94,7 +94,7 @@ private slots:
     void dayCaptionsHaveOneLeadingBlankBelowTen() {
         Page page = designPage();
         core::PageStyle style;
-        LayoutMonth(page, style, 2026, 3); // day 1 in cell 1
+        LayoutMonth(page, style, 2026, 3, core::HolidayRules::Rules2000); // day 1 in cell 1
         QCOMPARE(page.cells[1].caption, QStringLiteral(" 1"));
         QCOMPARE(page.cells[9].caption, QStringLiteral(" 9"));
         QCOMPARE(page.cells[10].caption, QStringLiteral("10"));
@@ -109,7 +109,7 @@ private slots:
         style.CustomColours = 1;
         page.headers[0].fore = colors::DarkGreen;
         page.year.fore = colors::Blue;
-        LayoutMonth(page, style, 2000, 1);
+        LayoutMonth(page, style, 2000, 1, core::HolidayRules::Rules2000);
         CollectHolidayCells(page, style);
         QCOMPARE(testing::cellColours(page),
                  QStringLiteral("WWWWWWG GWWWWWB GRWWWWB GWWWWWB GWWWWWB GWWWWWW"));
@@ -121,7 +121,7 @@ private slots:
         Page page = designPage();
         core::PageStyle style;
         page.year.fore = colors::Blue;
-        LayoutMonth(page, style, 2026, 12);
+        LayoutMonth(page, style, 2026, 12, core::HolidayRules::Rules2000);
         QCOMPARE(page.year.fore, colors::Black);
         QCOMPARE(page.month.fore, colors::Black);
     }
@@ -130,8 +130,8 @@ private slots:
     void aShorterMonthClearsTheCellsOfTheLongerOne() {
         Page page = designPage();
         core::PageStyle style;
-        LayoutMonth(page, style, 2026, 8);
-        LayoutMonth(page, style, 2026, 2);
+        LayoutMonth(page, style, 2026, 8, core::HolidayRules::Rules2000);
+        LayoutMonth(page, style, 2026, 2, core::HolidayRules::Rules2000);
         QCOMPARE(filledCells(page).last, 28);
         QCOMPARE(page.cells[36].fore, colors::Black);
     }

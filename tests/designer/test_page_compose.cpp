@@ -22,7 +22,7 @@ struct Fixture {
     Fixture() {
         platform::installFontSubstitutions();
         style.StyleFontSize = {0, 24, 24, 24};
-        LayoutMonth(page, style, 2026, 12);
+        LayoutMonth(page, style, 2026, 12, core::HolidayRules::Rules2000);
         style.HolidayCells[1] = 25;
         style.HolidayCellCount = 1;
         forEachCalendarText(page, [](PageText& t) {

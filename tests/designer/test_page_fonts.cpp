@@ -29,7 +29,7 @@ core::PageStyle styleOf(qint16 points) {
 // A page after its first 表示: laid out and sized.
 Page laidOut(core::PageStyle& style, qint16 year, qint16 month) {
     Page page = designPage();
-    LayoutMonth(page, style, year, month);
+    LayoutMonth(page, style, year, month, core::HolidayRules::Rules2000);
     ScalePreviewFonts(page, style, testing::linearMeasure);
     CollectHolidayCells(page, style);
     return page;
@@ -94,7 +94,7 @@ private slots:
         style.TitleFontsSeparate = 1;
         Page page = designPage();
         page.year.font = {QStringLiteral("Serif"), 20, false, false};
-        LayoutMonth(page, style, 2026, 12);
+        LayoutMonth(page, style, 2026, 12, core::HolidayRules::Rules2000);
         ScalePreviewFonts(page, style, testing::linearMeasure);
         QCOMPARE(page.year.font, (TextFont{QStringLiteral("Serif"), 20, false, false}));
         QCOMPARE(page.cells[3].font.points, 36 * PreviewScale);
@@ -181,7 +181,7 @@ private slots:
         QCOMPARE(page.headers[3].fore, colors::WindowText);
         QCOMPARE(page.year.fore, colors::Blue);
         // Laid out again, the page now takes the labels' colours.
-        LayoutMonth(page, style, 2026, 11);
+        LayoutMonth(page, style, 2026, 11, core::HolidayRules::Rules2000);
         QCOMPARE(page.cells[3].fore, colors::DarkGreen);
         QCOMPARE(page.cells[4].fore, colors::WindowText);
         QCOMPARE(page.year.fore, colors::Blue);

@@ -62,7 +62,8 @@ private slots:
         Yearly y(2026);
         QCOMPARE(y.form->SkeletonYear, qint16(2026));
         QCOMPARE(y.form->HScroll1->value(), 2026);
-        QCOMPARE(y.form->drawing(), views::yearlyTexts(2026, YearlyStyle::Screen));
+        QCOMPARE(y.form->drawing(),
+                 views::yearlyTexts(2026, YearlyStyle::Screen, core::HolidayRules::Rules2000));
     }
 
     // The bar steps the year by one and stops at the years the calendar covers.
@@ -70,7 +71,8 @@ private slots:
         Yearly y(2026);
         y.form->HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(y.form->SkeletonYear, qint16(2027));
-        QCOMPARE(y.form->drawing(), views::yearlyTexts(2027, YearlyStyle::Screen));
+        QCOMPARE(y.form->drawing(),
+                 views::yearlyTexts(2027, YearlyStyle::Screen, core::HolidayRules::Rules2000));
         y.form->HScroll1->triggerAction(QAbstractSlider::SliderPageStepSub);
         QCOMPARE(y.yearShown(), QStringLiteral(" 2026 "));
         y.form->HScroll1->setValue(9999);
@@ -161,7 +163,8 @@ private slots:
         QCOMPARE(y.h.printer.textDocuments.size(), 1);
         const auto& printed = y.h.printer.textDocuments[0];
         QCOMPARE(printed.name, QStringLiteral("年間カレンダー"));
-        QCOMPARE(printed.page.texts, views::yearlyPrintPage(2030, 12000, 4500).texts);
+        QCOMPARE(printed.page.texts,
+                 views::yearlyPrintPage(2030, core::HolidayRules::Rules2000, 12000, 4500).texts);
         QCOMPARE(printed.page.orientation, QPageLayout::Landscape);
     }
 };

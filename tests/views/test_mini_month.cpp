@@ -15,7 +15,8 @@ namespace {
 constexpr VbColor Chosen{0x204060}; // a day colour chosen in the font dialog
 
 VbColor colourOfDay(int year, int month, int day) {
-    const views::MiniCells cells = views::miniMonthCells(qint16(year), qint16(month), Chosen);
+    const views::MiniCells cells =
+        views::miniMonthCells(qint16(year), qint16(month), Chosen, core::HolidayRules::Rules2000);
     return cells[size_t(core::cellOfDay(day, core::firstWeekdayOf(qint16(year), qint16(month))))]
         .colour;
 }
@@ -56,7 +57,8 @@ private slots:
 
     // December 2026 starts on a Tuesday: cells without a day hold "0".
     void cellsOfAMonth() {
-        const views::MiniCells cells = views::miniMonthCells(2026, 12, Chosen);
+        const views::MiniCells cells =
+            views::miniMonthCells(2026, 12, Chosen, core::HolidayRules::Rules2000);
         QCOMPARE(cells[2].text, QStringLiteral("0"));
         QCOMPARE(cells[3].text, QStringLiteral("1"));
         QCOMPARE(cells[33].text, QStringLiteral("31"));

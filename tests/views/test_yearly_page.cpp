@@ -79,8 +79,10 @@ private slots:
         QFETCH(double, screenPoints);
         QFETCH(VbColor, printed);
         QFETCH(double, printedPoints);
-        const auto onScreen = textAt(views::yearlyTexts(2026, YearlyStyle::Screen), at);
-        const auto onPaper = textAt(views::yearlyTexts(2026, YearlyStyle::Printed), at);
+        const auto onScreen = textAt(
+            views::yearlyTexts(2026, YearlyStyle::Screen, core::HolidayRules::Rules2000), at);
+        const auto onPaper = textAt(
+            views::yearlyTexts(2026, YearlyStyle::Printed, core::HolidayRules::Rules2000), at);
         QVERIFY(onScreen && onPaper);
         QCOMPARE(onScreen->text, text);
         QCOMPARE(onScreen->colour, screen);
@@ -90,10 +92,31 @@ private slots:
         QCOMPARE(onPaper->points, printedPoints);
     }
 
+    // Under the law in force 6 May and 22 September 2026 are red and 23 December is not, on
+    // the window and on paper.
+    void lawInForceColoursThePage() {
+        const struct {
+            QPointF at;
+            VbColor colour;
+        } days[] = {{QPointF(200 + 3 * 270 + 60, 2920), Red},
+                    {QPointF(200 + 2 * 270, 5360), Red},
+                    {QPointF(6800 + 3 * 270, 5360), Black}};
+        for (YearlyStyle style : {YearlyStyle::Screen, YearlyStyle::Printed}) {
+            const QList<PageText> texts =
+                views::yearlyTexts(2026, style, core::HolidayRules::CurrentLaw);
+            for (const auto& day : days) {
+                const auto text = textAt(texts, day.at);
+                QVERIFY(text);
+                QCOMPARE(text->colour, day.colour);
+            }
+        }
+    }
+
     // Every text once: the year, 8 titles a month and each day, all bold in the P Gothic face;
     // no day lands in an empty cell before day 1.
     void everyTextOnce() {
-        const QList<PageText> texts = views::yearlyTexts(2024, YearlyStyle::Screen);
+        const QList<PageText> texts =
+            views::yearlyTexts(2024, YearlyStyle::Screen, core::HolidayRules::Rules2000);
         QCOMPARE(texts.size(), 1 + 12 * 8 + 366);
         for (const PageText& t : texts) {
             QVERIFY(t.bold);
@@ -117,11 +140,13 @@ private slots:
     void printedPageStretchesTheClientArea() {
         QFETCH(double, width);
         QFETCH(double, height);
-        const platform::TextPage page = views::yearlyPrintPage(2026, width, height);
+        const platform::TextPage page =
+            views::yearlyPrintPage(2026, core::HolidayRules::Rules2000, width, height);
         QCOMPARE(page.paper.id(), QPageSize::A4);
         QCOMPARE(page.orientation, QPageLayout::Landscape);
         QCOMPARE(page.scale, QSizeF(300, 210));
-        const QList<PageText> printed = views::yearlyTexts(2026, YearlyStyle::Printed);
+        const QList<PageText> printed =
+            views::yearlyTexts(2026, YearlyStyle::Printed, core::HolidayRules::Rules2000);
         QCOMPARE(page.texts.size(), printed.size());
         for (qsizetype i = 0; i < printed.size(); ++i) {
             PageText expected = printed[i];

@@ -1,0 +1,82 @@
+#include "mainwin/form1.h"
+
+#include "core/holiday_choice.h"
+#include "core/veldor1.h"
+#include "platform/dialogs.h"
+#include "platform/services.h"
+#include "platform/textfile.h"
+#include "platform/window_registry.h"
+#include "views/form11.h"
+#include "views/form12.h"
+#include "views/form3.h"
+#include "views/form7.h"
+
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace mainwin {
+
+void Form1::buildHolidayMenu() {
+    mnuHoliday = new QMenu(this);
+    mnuHoliday->setObjectName(QStringLiteral("mnuHoliday"));
+    mnuCurrentLaw = mnuHoliday->addAction(QStringLiteral("祝日は現行の法律で表示"));
+    mnuCurrentLaw->setObjectName(QStringLiteral("mnuCurrentLaw"));
+    mnuCurrentLaw->setCheckable(true);
+    connect(mnuCurrentLaw, &QAction::triggered, this, &Form1::currentLawClicked);
+}
+
+// The menu belongs to the window's background, the date panel and the side grid; the picture,
+// the commands and the check boxes keep their own right-click.
+bool Form1::opensHolidayMenu(const QWidget* clicked) const {
+    if (!clicked)
+        return true;
+    for (const QWidget* w = clicked; w && w != this; w = w->parentWidget()) {
+        if (w == SSFrame1)
+            return true;
+    }
+    const auto isIn = [clicked](const auto& panels) {
+        return std::find(panels.begin() + 1, panels.end(), clicked) != panels.end();
+    };
+    return isIn(SSPanel1) || isIn(WeekdayPanel);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* e) {
+    if (!opensHolidayMenu(childAt(e->pos()))) {
+        e->ignore();
+        return;
+    }
+    mnuCurrentLaw->setChecked(state_.Holidays == core::HolidayRules::CurrentLaw);
+    mnuHoliday->popup(e->globalPos());
+}
+
+// The choice is kept even when it cannot be saved: the user is told, and sees it in force.
+void Form1::currentLawClicked(bool checked) {
+    state_.Holidays = checked ? core::HolidayRules::CurrentLaw : core::HolidayRules::Rules2000;
+    const platform::WriteResult result = core::writeHolidayRules(
+        platform::currentDirFile(core::ProgramSettingsFileName), state_.Holidays);
+    if (!result.ok) {
+        services_.dialogs.message(result.error, platform::Buttons::Ok, QStringLiteral("エラー"),
+                                  platform::Icon::Exclamation);
+    }
+    RepaintHolidays();
+}
+
+void Form1::RepaintHolidays() {
+    PaintSideGrid();
+    PaintOverlayGrid();
+    if (views::Form11* mini = windows_.find<views::Form11>())
+        mini->RecolourHolidays(miniSideGridCopy());
+    if (views::Form12* yearly = windows_.find<views::Form12>())
+        yearly->SkeletonDisplay();
+    if (views::Form3* diary = windows_.find<views::Form3>())
+        diary->ShowHolidayName();
+    if (views::Form7* list = windows_.find<views::Form7>()) {
+        list->List1->clear();
+        list->EasySchedule();
+    }
+    emit HolidayRulesChanged();
+}
+
+} // namespace mainwin

@@ -1,0 +1,122 @@
+#include "mainwin/form1.h"
+#include "mainwin/text_color.h"
+#include "tests/mainwin/started_form1.h"
+#include "tests/support/suites.h"
+
+#include "core/holiday_choice.h"
+#include "views/yearly_page.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QTest>
+
+using testing::settingsWith;
+using testing::Started;
+namespace colors = platform::colors;
+using core::HolidayRules;
+
+namespace {
+
+// A right-click in the middle of a widget, sent where the window system would send it.
+bool menuOpensOn(Started& s, QWidget* w) {
+    s.form->mnuHoliday->hide();
+    const QPoint at = w->rect().center();
+    QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
+    QCoreApplication::sendEvent(w, &e);
+    return s.form->mnuHoliday->isVisible();
+}
+
+platform::VbColor overlayColour(const Started& s, int day) {
+    return mainwin::textColor(*s.form->Label1[day + s.h.state.FirstWeekday - 1]);
+}
+
+QString scheduleLine(const Started& s, int day) {
+    return s.h.windows->find<views::Form7>()->List1->item(day - 1)->text();
+}
+
+} // namespace
+
+class TestForm1Holidays : public QObject {
+    Q_OBJECT
+private slots:
+    void menuOnBackgroundDatePanelAndSideGridOnly() {
+        Started s(QDate(2026, 9, 10));
+        s.form->show();
+        QVERIFY(menuOpensOn(s, s.form->SSPanel50));
+        QVERIFY(menuOpensOn(s, s.form->SSPanel1[10]));
+        QVERIFY(menuOpensOn(s, s.form->WeekdayPanel[1]));
+        QVERIFY(!menuOpensOn(s, s.form->Image1));
+        QVERIFY(!menuOpensOn(s, s.form->SSPanel51));
+        QCOMPARE(s.form->mnuHoliday->actions(), QList<QAction*>{s.form->mnuCurrentLaw});
+        QCOMPARE(s.form->mnuCurrentLaw->text(), QStringLiteral("祝日は現行の法律で表示"));
+        QVERIFY(!s.form->mnuCurrentLaw->isChecked());
+    }
+
+    // September 2026: 15th a holiday of the table only; 21st and 22nd of the law only.
+    void choiceRepaintsEveryOpenViewAndIsKept() {
+        Started s(QDate(2026, 9, 10),
+                  settingsWith({{31, QStringLiteral("Y")}, {32, QStringLiteral("Y")}}));
+        const QByteArray settingsFile = [&] {
+            QFile f(s.h.path(QStringLiteral("VELDOR.DEF")));
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        }();
+        s.form->SSCommand[6]->Click();
+        QTest::mouseClick(s.cellOfDay(22), Qt::LeftButton);
+        auto* diary = s.h.windows->find<views::Form3>();
+        auto* yearly = s.h.windows->find<views::Form12>();
+        QVERIFY(diary && yearly && s.h.windows->isLoaded<views::Form7>());
+        QCOMPARE(diary->Text2->text(), QString());
+
+        s.form->mnuCurrentLaw->trigger();
+        QCOMPARE(s.h.state.Holidays, HolidayRules::CurrentLaw);
+        QCOMPARE(s.cellOfDay(15)->foreColor(), colors::Black);
+        QCOMPARE(s.cellOfDay(22)->foreColor(), colors::Red);
+        QCOMPARE(overlayColour(s, 15), colors::Navy);
+        QCOMPARE(overlayColour(s, 21), colors::Red);
+        QCOMPARE(diary->Text2->text(), QStringLiteral("国民の休日"));
+        QCOMPARE(scheduleLine(s, 22), QStringLiteral(" 22 ｜ 火 ｜ (国民の休日)"));
+        QCOMPARE(scheduleLine(s, 15), QStringLiteral(" 15 ｜ 火 ｜ "));
+        QCOMPARE(yearly->drawing(),
+                 views::yearlyTexts(2026, views::YearlyStyle::Screen, HolidayRules::CurrentLaw));
+        QCOMPARE(core::readHolidayRules(s.h.path(core::ProgramSettingsFileName)),
+                 HolidayRules::CurrentLaw);
+
+        s.form->mnuCurrentLaw->trigger();
+        QCOMPARE(s.h.state.Holidays, HolidayRules::Rules2000);
+        QCOMPARE(s.cellOfDay(15)->foreColor(), colors::Red);
+        QCOMPARE(s.cellOfDay(22)->foreColor(), colors::Black);
+        QCOMPARE(diary->Text2->text(), QString());
+        QCOMPARE(scheduleLine(s, 15), QStringLiteral(" 15 ｜ 火 ｜ (敬老の日)"));
+        QCOMPARE(core::readHolidayRules(s.h.path(core::ProgramSettingsFileName)),
+                 HolidayRules::Rules2000);
+        QFile f(s.h.path(QStringLiteral("VELDOR.DEF")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), settingsFile);
+        QVERIFY(s.h.dialogs.asked.isEmpty());
+    }
+
+    void choiceReadAtStartUp() {
+        Started s(QDate(2026, 5, 1), {}, [](testing::Harness& h) {
+            core::writeHolidayRules(h.path(core::ProgramSettingsFileName),
+                                    HolidayRules::CurrentLaw);
+        });
+        QCOMPARE(s.h.state.Holidays, HolidayRules::CurrentLaw);
+        QCOMPARE(s.cellOfDay(6)->foreColor(), colors::Red); // substitute for the 3rd
+        QCOMPARE(s.cellOfDay(6)->accessibleName(), QStringLiteral("5月6日 水曜日 振替休日"));
+        QCOMPARE(s.cellOfDay(7)->foreColor(), colors::Black);
+    }
+
+    // The choice is in force for this run even when it cannot be kept, and the user is told.
+    void unsavedChoiceIsReported() {
+        Started s(QDate(2026, 9, 10));
+        QVERIFY(QDir(s.h.current.path()).mkdir(core::ProgramSettingsFileName));
+        s.form->mnuCurrentLaw->trigger();
+        QCOMPARE(s.h.state.Holidays, HolidayRules::CurrentLaw);
+        QCOMPARE(s.cellOfDay(22)->foreColor(), colors::Red);
+        QCOMPARE(s.h.dialogs.asked.size(), 1);
+        QCOMPARE(s.h.dialogs.asked[0].title, QStringLiteral("エラー"));
+    }
+};
+
+REGISTER_SUITE(TestForm1Holidays);
+#include "test_form1_holidays.moc"
