@@ -1,0 +1,100 @@
+#include "platform/stored_picture.h"
+
+#include "platform/jpeg_reader.h"
+#include "platform/picture_budget.h"
+#include "platform/textfile.h"
+
+#include <QImageReader>
+
+namespace platform {
+
+namespace {
+
+Orientation orientationOf(QImageIOHandler::Transformations transformation) {
+    switch (transformation) {
+    case QImageIOHandler::TransformationMirror:
+        return 2;
+    case QImageIOHandler::TransformationRotate180:
+        return 3;
+    case QImageIOHandler::TransformationFlip:
+        return 4;
+    case QImageIOHandler::TransformationFlipAndRotate90:
+        return 5;
+    case QImageIOHandler::TransformationRotate90:
+        return 6;
+    case QImageIOHandler::TransformationMirrorAndRotate90:
+        return 7;
+    case QImageIOHandler::TransformationRotate270:
+        return 8;
+    default:
+        return Upright;
+    }
+}
+
+qint64 bytesOf(QSize size, int bytesPerPixel) {
+    return qint64(size.width()) * size.height() * bytesPerPixel;
+}
+
+// Qt's readers refuse on their own what would go over the budget, whatever a header claims.
+void limitQtReaders() {
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(int(PictureMemoryBudget >> 20));
+        return true;
+    }();
+    Q_UNUSED(limited);
+}
+
+} // namespace
+
+std::unique_ptr<StoredPicture> StoredPicture::open(const QString& path) {
+    std::unique_ptr<StoredPicture> picture(new StoredPicture);
+    if (!openRegularFile(picture->file_, path))
+        return nullptr;
+    if (looksLikeJpeg(picture->file_)) {
+        const auto header = readJpegHeader(picture->file_);
+        if (!header)
+            return nullptr;
+        picture->jpeg_ = true;
+        picture->size_ = header->size;
+        picture->orientation_ = header->orientation;
+        return picture;
+    }
+    limitQtReaders();
+    QImageReader reader(&picture->file_);
+    reader.setAutoTransform(false);
+    if (!reader.canRead())
+        return nullptr;
+    const QSize size = reader.size();
+    picture->size_ = size.isValid() && !size.isEmpty() ? size : QSize();
+    picture->orientation_ = orientationOf(reader.transformation());
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    picture->bytesPerPixel_ = std::max(4, int(bits / 8));
+    if (bytesOf(picture->size_, picture->bytesPerPixel_) > PictureMemoryBudget)
+        return nullptr;
+    return picture;
+}
+
+QImage StoredPicture::read(const QRect& clip, QSize size) {
+    if (!file_.seek(0))
+        return {};
+    if (jpeg_)
+        return readJpeg(file_, clip, size);
+    return readByQt(clip, size);
+}
+
+// Qt's readers other than JPEG decode the whole picture before they clip and scale it.
+QImage StoredPicture::readByQt(const QRect& clip, QSize size) {
+    QImageReader reader(&file_);
+    reader.setAutoTransform(false);
+    if (size_.isValid()) {
+        if (bytesOf(size_, bytesPerPixel_) + bytesOf(size, 4) > PictureMemoryBudget)
+            return {};
+        if (clip != QRect(QPoint(0, 0), size_))
+            reader.setClipRect(clip);
+        if (size != clip.size())
+            reader.setScaledSize(size);
+    }
+    return reader.read();
+}
+
+} // namespace platform
