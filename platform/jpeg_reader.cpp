@@ -69,9 +69,26 @@ void skipBytes(j_decompress_ptr info, long count) {
 
 void stopReading(j_decompress_ptr) {}
 
-// A progressive file costs a pass over the whole picture for every scan.
+// The scans read so far, and the blocks they covered.
+struct ScanCount {
+    jpeg_progress_mgr manager;
+    int scan;
+    qint64 blocks;
+};
+
+// Each scan of a progressive file costs a pass over the blocks it covers, however few bytes
+// it holds. libjpeg calls this at least once within every scan.
 void limitScans(j_common_ptr common) {
-    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > MaxJpegScans) {
+    auto* info = reinterpret_cast<j_decompress_ptr>(common);
+    auto* count = reinterpret_cast<ScanCount*>(info->progress);
+    if (info->input_scan_number == count->scan)
+        return;
+    count->scan = info->input_scan_number;
+    for (int c = 0; c < info->comps_in_scan; ++c) {
+        const jpeg_component_info* component = info->cur_comp_info[c];
+        count->blocks += qint64(component->width_in_blocks) * component->height_in_blocks;
+    }
+    if (count->scan > MaxJpegScans || count->blocks > MaxJpegScanBlocks) {
         common->err->msg_code = JERR_NOT_COMPILED;
         common->err->error_exit(common);
     }
@@ -90,7 +107,7 @@ struct Decoder {
         source.manager.skip_input_data = skipBytes;
         source.manager.resync_to_restart = jpeg_resync_to_restart;
         source.manager.term_source = stopReading;
-        progress.progress_monitor = limitScans;
+        progress.manager.progress_monitor = limitScans;
     }
     ~Decoder() { jpeg_destroy_decompress(&info); }
     Decoder(const Decoder&) = delete;
@@ -99,7 +116,7 @@ struct Decoder {
     jpeg_decompress_struct info{};
     ErrorJump error{};
     DeviceSource source{};
-    jpeg_progress_mgr progress{};
+    ScanCount progress{};
     bool multipleScans = false;
 };
 
@@ -116,7 +133,7 @@ bool readHeader(Decoder& d) {
     return guarded(d, [&d] {
         jpeg_create_decompress(&d.info);
         d.info.src = &d.source.manager;
-        d.info.progress = &d.progress;
+        d.info.progress = &d.progress.manager;
         d.info.mem->max_memory_to_use = long(PictureMemoryBudget);
         jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xFFFF);
         jpeg_read_header(&d.info, TRUE);

@@ -16,7 +16,12 @@ constexpr qint64 PictureMemoryBudget = qint64(192) << 20;
 // grows with them.
 constexpr qint64 MaxPicturePixels = qint64(256) << 20;
 
-// Scans of a progressive JPEG; cameras and encoders write about ten.
+// Scans of a progressive JPEG; encoders write about ten.
 constexpr int MaxJpegScans = 100;
+
+// 8 x 8 blocks decoded over all the scans of a progressive JPEG, each scan a pass over the
+// blocks it covers. Ten scans over the largest progressive picture the memory budget admits
+// (4:2:0 subsampled) take about 8.4 million.
+constexpr qint64 MaxJpegScanBlocks = qint64(12) << 20;
 
 } // namespace platform

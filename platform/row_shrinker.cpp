@@ -13,8 +13,8 @@ int targetOf(int i, int from, int to) {
 
 } // namespace
 
-RowShrinker::RowShrinker(QSize from, QSize to)
-    : from_(from), image_(to, QImage::Format_RGB32), columnTo_(size_t(from.width())),
+RowShrinker::RowShrinker(QSize from, QSize to, QImage::Format format)
+    : from_(from), image_(to, format), columnTo_(size_t(from.width())),
       columnCount_(size_t(to.width())), sums_(size_t(to.width()) * 4) {
     for (int x = 0; x < from.width(); ++x) {
         columnTo_[size_t(x)] = targetOf(x, from.width(), to.width());

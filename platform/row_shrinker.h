@@ -11,11 +11,12 @@ namespace platform {
 // than it is shown never needs its whole decoded image in memory: only one row of sums.
 class RowShrinker {
 public:
-    // Rows of `from` pixels become an image of `to` pixels; `to` is no larger than `from` in
-    // either direction.
-    RowShrinker(QSize from, QSize to);
+    // Rows of `from` pixels become an image of `to` pixels in `format`, a format of 4 bytes a
+    // pixel whose channels may be averaged apart (RGB32, or premultiplied ARGB32); `to` is no
+    // larger than `from` in either direction.
+    RowShrinker(QSize from, QSize to, QImage::Format format = QImage::Format_RGB32);
 
-    // The next row: from.width() pixels of 4 bytes in QImage::Format_RGB32's byte order.
+    // The next row: from.width() pixels in the image's format.
     void addRow(const uchar* pixels);
 
     // The image once every row was added; null when it could not be allocated.

@@ -2,6 +2,7 @@
 
 #include "platform/jpeg_reader.h"
 #include "platform/picture_budget.h"
+#include "platform/row_shrinker.h"
 #include "platform/textfile.h"
 
 #include <QImageReader>
@@ -67,8 +68,9 @@ std::unique_ptr<StoredPicture> StoredPicture::open(const QString& path) {
     const QSize size = reader.size();
     picture->size_ = size.isValid() && !size.isEmpty() ? size : QSize();
     picture->orientation_ = orientationOf(reader.transformation());
+    // A reader that does not tell its format is taken to decode at 16 bits a channel.
     const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    picture->bytesPerPixel_ = std::max(4, int(bits / 8));
+    picture->bytesPerPixel_ = bits > 0 ? (bits + 7) / 8 : 8;
     if (bytesOf(picture->size_, picture->bytesPerPixel_) > PictureMemoryBudget)
         return nullptr;
     return picture;
@@ -82,19 +84,35 @@ QImage StoredPicture::read(const QRect& clip, QSize size) {
     return readByQt(clip, size);
 }
 
-// Qt's readers other than JPEG decode the whole picture before they clip and scale it.
+// Qt's readers other than JPEG decode the whole picture before they clip and scale it; the
+// picture is then shrunk here row by row, which needs no second copy of it.
 QImage StoredPicture::readByQt(const QRect& clip, QSize size) {
     QImageReader reader(&file_);
     reader.setAutoTransform(false);
-    if (size_.isValid()) {
-        if (bytesOf(size_, bytesPerPixel_) + bytesOf(size, 4) > PictureMemoryBudget)
-            return {};
-        if (clip != QRect(QPoint(0, 0), size_))
-            reader.setClipRect(clip);
-        if (size != clip.size())
-            reader.setScaledSize(size);
-    }
-    return reader.read();
+    if (!size_.isValid())
+        return reader.read();
+    const bool whole = clip == QRect(QPoint(0, 0), size_) && size == size_;
+    const QSize shrunk = clip.size().boundedTo(size);
+    const qint64 converted = bytesPerPixel_ == 4 ? 0 : bytesOf(size_, 4);
+    const qint64 shrinking =
+        whole ? 0 : bytesOf(shrunk, 4) + (shrunk == size ? 0 : bytesOf(size, 4));
+    if (bytesOf(size_, bytesPerPixel_) + converted + shrinking > PictureMemoryBudget)
+        return {};
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != size_)
+        return {};
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    image.convertTo(format);
+    if (whole)
+        return image;
+    RowShrinker shrinker(clip.size(), shrunk, format);
+    for (int y = clip.top(); y <= clip.bottom(); ++y)
+        shrinker.addRow(image.constScanLine(y) + size_t(clip.left()) * 4);
+    image = {};
+    if (shrunk == size)
+        return shrinker.image();
+    return shrinker.image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace platform

@@ -39,7 +39,7 @@ private:
     bool jpeg_ = false;
     QSize size_;
     Orientation orientation_ = Upright;
-    int bytesPerPixel_ = 4;
+    int bytesPerPixel_ = 8;
 };
 
 } // namespace platform

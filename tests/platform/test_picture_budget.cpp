@@ -19,9 +19,10 @@ QImage gradient(QSize size) {
     return image;
 }
 
-// A progressive file with its last scan repeated until it has `scans` scans.
-QByteArray progressiveWithScans(int scans) {
-    const QByteArray file = testing::jpegBytes(gradient(QSize(64, 64)), true);
+// A progressive file claiming `size` with its last scan repeated until it has `scans` scans.
+QByteArray progressiveWithScans(int scans, QSize size = QSize(64, 48)) {
+    const QByteArray file = testing::withClaimedSize(
+        testing::jpegBytes(gradient(QSize(64, 48)), true), size.width(), size.height());
     return testing::withRepeatedLastScan(file, scans - int(file.count("\xFF\xDA")));
 }
 
@@ -48,6 +49,8 @@ private slots:
             << progressiveWithScans(MaxJpegScans + 1) << box << true << false;
         QTest::newRow("scans at the limit")
             << progressiveWithScans(MaxJpegScans) << box << true << true;
+        QTest::newRow("fewer scans, each over a large picture")
+            << progressiveWithScans(60, QSize(4000, 4000)) << box << true << false;
         const QByteArray large = testing::withClaimedSize(baseline, 12000, 9000);
         QTest::newRow("large, decoded small") << large << box << true << true;
         QTest::newRow("large, decoded at its own size")
