@@ -3,12 +3,18 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <array>
+
 namespace testing {
 
 // Small JPEG files made on the spot, and the ways a file can lie about itself.
 
 // The picture as a JPEG file of quality 100, progressive when asked.
 QByteArray jpegBytes(const QImage& image, bool progressive = false);
+
+// A JPEG file of `size` pixels all of one CMYK colour, inverted as Adobe's programs write it
+// (0 is full ink).
+QByteArray cmykJpegBytes(QSize size, const std::array<uchar, 4>& cmyk);
 
 // The Exif block (APP1 contents) of a camera that says `orientation`.
 QByteArray exifBlock(int orientation, bool bigEndian = false);

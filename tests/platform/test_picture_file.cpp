@@ -118,6 +118,28 @@ private slots:
         }
     }
 
+    // CMYK photographs, inverted as Adobe's programs write them, show in their colours.
+    void readsCmykJpegs_data() {
+        QTest::addColumn<QList<uchar>>("cmyk");
+        QTest::addColumn<QRgb>("colour");
+        QTest::newRow("no black") << QList<uchar>{200, 100, 50, 255} << qRgb(200, 100, 50);
+        QTest::newRow("half black") << QList<uchar>{200, 100, 50, 128} << qRgb(100, 50, 25);
+    }
+    void readsCmykJpegs() {
+        QFETCH(QList<uchar>, cmyk);
+        QFETCH(QRgb, colour);
+        testing::TemporaryCurrentDir dir;
+        QFile file(QStringLiteral("cmyk.jpg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(testing::cmykJpegBytes(QSize(40, 30), {cmyk[0], cmyk[1], cmyk[2], cmyk[3]}));
+        file.close();
+        const auto read = readPicture(file.fileName(), [](QSize) { return QSize(20, 15); });
+        QVERIFY(read);
+        QCOMPARE(read->image.size(), QSize(20, 15));
+        QVERIFY2(testing::nearColour(read->image.pixel(10, 7), colour),
+                 qPrintable(QColor(read->image.pixel(10, 7)).name()));
+    }
+
     // Nothing but a regular file holding a picture is read; a pipe is never opened for reading.
     void readsOnlyRegularPictureFiles() {
         testing::TemporaryCurrentDir dir;
