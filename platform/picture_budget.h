@@ -19,9 +19,10 @@ constexpr qint64 MaxPicturePixels = qint64(256) << 20;
 // Scans of a progressive JPEG; encoders write about ten.
 constexpr int MaxJpegScans = 100;
 
-// 8 x 8 blocks decoded over all the scans of a progressive JPEG, each scan a pass over the
-// blocks it covers. Ten scans over the largest progressive picture the memory budget admits
-// (4:2:0 subsampled) take about 8.4 million.
+// 8 x 8 blocks decoded over all the scans of a JPEG, each scan a pass over the blocks it covers,
+// however few bytes it holds. One scan over the largest picture admitted, three components at
+// full resolution, covers all of them; ten scans over the largest progressive picture the memory
+// budget admits (4:2:0 subsampled) about two thirds.
 constexpr qint64 MaxJpegScanBlocks = qint64(12) << 20;
 
 } // namespace platform

@@ -67,9 +67,7 @@ std::optional<PicturePart> readPicturePart(const QString& path, const QRectF& ta
         return PicturePart{};
     const QRectF on(target.x() + clip.x() / sx, target.y() + clip.y() / sy, clip.width() / sx,
                     clip.height() / sy);
-    QSize shown = on.size().toSize().expandedTo(QSize(1, 1));
-    if (shown.width() >= clip.width() || shown.height() >= clip.height())
-        shown = clip.size();
+    const QSize shown = on.size().toSize().expandedTo(QSize(1, 1)).boundedTo(clip.size());
     const QImage image = picture->read(storedRect(clip, picture->size(), orientation),
                                        uprightSize(shown, orientation));
     if (image.isNull())

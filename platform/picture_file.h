@@ -36,8 +36,8 @@ struct PicturePart {
     QRectF on;
 };
 
-// Reads only that part, decoded no finer than the surface shows it, so that a photograph far
-// larger than the surface is never decoded whole. nullopt as above.
+// Reads only that part, decoded in each direction no finer than the surface shows it, so that a
+// photograph far larger than the surface is never decoded whole. nullopt as above.
 std::optional<PicturePart> readPicturePart(const QString& path, const QRectF& target,
                                            QSize surface);
 

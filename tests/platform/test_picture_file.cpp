@@ -89,6 +89,9 @@ private slots:
             row("right half, shrunk and shifted")
                 << QRectF(-100, 0, 200, 150) << QRectF(0, 0, 100, 150) << QSize(100, 150)
                 << qRgb(0, 0, 255);
+            row("stretched wider than the picture")
+                << QRectF(0, 0, 800, 150) << QRectF(0, 0, 200, 150) << QSize(100, 150)
+                << qRgb(255, 0, 0);
             row("off the surface")
                 << QRectF(300, 0, 400, 300) << QRectF() << QSize(0, 0) << QRgb(0);
         }
