@@ -85,7 +85,8 @@ QImage StoredPicture::read(const QRect& clip, QSize size) {
 }
 
 // Qt's readers other than JPEG decode the whole picture before they clip and scale it; the
-// picture is then shrunk here row by row, which needs no second copy of it.
+// part wanted is then turned to 32 bits and shrunk here a row at a time, so that no second copy
+// of the whole picture is made.
 QImage StoredPicture::readByQt(const QRect& clip, QSize size) {
     QImageReader reader(&file_);
     reader.setAutoTransform(false);
@@ -93,22 +94,25 @@ QImage StoredPicture::readByQt(const QRect& clip, QSize size) {
         return reader.read();
     const bool whole = clip == QRect(QPoint(0, 0), size_) && size == size_;
     const QSize shrunk = clip.size().boundedTo(size);
-    const qint64 converted = bytesPerPixel_ == 4 ? 0 : bytesOf(size_, 4);
-    const qint64 shrinking =
-        whole ? 0 : bytesOf(shrunk, 4) + (shrunk == size ? 0 : bytesOf(size, 4));
-    if (bytesOf(size_, bytesPerPixel_) + converted + shrinking > PictureMemoryBudget)
+    const qint64 afterDecoding = whole
+                                     ? (bytesPerPixel_ == 4 ? 0 : bytesOf(size_, 4))
+                                     : bytesOf(shrunk, 4) + (shrunk == size ? 0 : bytesOf(size, 4));
+    if (bytesOf(size_, bytesPerPixel_) + afterDecoding > PictureMemoryBudget)
         return {};
     QImage image = reader.read();
     if (image.isNull() || image.size() != size_)
         return {};
     const QImage::Format format =
         image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
-    image.convertTo(format);
-    if (whole)
+    if (whole) {
+        image.convertTo(format); // in place where Qt can
         return image;
+    }
     RowShrinker shrinker(clip.size(), shrunk, format);
-    for (int y = clip.top(); y <= clip.bottom(); ++y)
-        shrinker.addRow(image.constScanLine(y) + size_t(clip.left()) * 4);
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        const QImage row = image.copy(clip.left(), y, clip.width(), 1).convertToFormat(format);
+        shrinker.addRow(row.constBits());
+    }
     image = {};
     if (shrunk == size)
         return shrinker.image();
