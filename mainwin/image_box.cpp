@@ -14,7 +14,9 @@ void ImageBox::setGeometryTwips(const QRect& twips) {
     twips_ = twips;
     setGeometry(platform::pixelRect(twips.left(), twips.top(), twips.width(), twips.height()));
     // A stretched picture decoded for a smaller box is decoded again at the new size.
-    if (stretch_ && hasPicture() && (decoded_.width() < width() || decoded_.height() < height())) {
+    const QSize wanted = platform::shrunkToBox(ownSize_, size());
+    if (stretch_ && hasPicture() &&
+        (decoded_.width() < wanted.width() || decoded_.height() < wanted.height())) {
         if (decode(path_)) {
             showDecoded();
         }

@@ -1,50 +1,57 @@
 #include "platform/picture_file.h"
 
-#include "platform/textfile.h"
-
-#include <QFile>
-#include <QImageReader>
+#include "platform/stored_picture.h"
 
 namespace platform {
 
+namespace {
+
+// The picture whole, at `shown` pixels upright, turned upright.
+QImage readUpright(StoredPicture& picture, QSize shown) {
+    const Orientation orientation = picture.orientation();
+    const QSize stored = picture.size();
+    const QImage image = picture.read(QRect(QPoint(0, 0), stored), uprightSize(shown, orientation));
+    return turnedUpright(image, orientation);
+}
+
+} // namespace
+
 std::optional<DecodedPicture> readPicture(const QString& path, const DecodeSize& decodeSize) {
-    QFile file;
-    if (!openRegularFile(file, path))
+    const auto picture = StoredPicture::open(path);
+    if (!picture)
         return std::nullopt;
-    QImageReader reader(&file);
-    const QSize own = reader.size();
+    const QSize own = uprightSize(picture->size(), picture->orientation());
+    QSize shown = own;
     if (own.isValid() && decodeSize) {
-        const QSize scaled = decodeSize(own);
-        if (scaled.isValid() && !scaled.isEmpty() && scaled != own)
-            reader.setScaledSize(scaled);
+        const QSize asked = decodeSize(own);
+        if (asked.isValid() && !asked.isEmpty())
+            shown = asked;
     }
-    QImage image = reader.read();
+    QImage image = readUpright(*picture, shown);
     if (image.isNull())
         return std::nullopt;
-    return DecodedPicture{own.isValid() && !own.isEmpty() ? own : image.size(), std::move(image)};
+    return DecodedPicture{own.isValid() ? own : image.size(), std::move(image)};
 }
 
 std::optional<QSize> readPictureSize(const QString& path) {
-    QFile file;
-    if (!openRegularFile(file, path))
+    const auto picture = StoredPicture::open(path);
+    if (!picture)
         return std::nullopt;
-    QImageReader reader(&file);
-    const QSize own = reader.size();
-    if (own.isValid() && !own.isEmpty())
-        return own;
-    const QImage image = reader.read();
+    if (picture->size().isValid())
+        return uprightSize(picture->size(), picture->orientation());
+    const QImage image = readUpright(*picture, {});
     return image.isNull() ? std::nullopt : std::optional<QSize>(image.size());
 }
 
 std::optional<PicturePart> readPicturePart(const QString& path, const QRectF& target,
                                            QSize surface) {
-    QFile file;
-    if (!openRegularFile(file, path))
+    const auto picture = StoredPicture::open(path);
+    if (!picture)
         return std::nullopt;
-    QImageReader reader(&file);
-    const QSize own = reader.size();
-    if (!own.isValid() || own.isEmpty() || target.isEmpty()) {
-        QImage image = reader.read();
+    const Orientation orientation = picture->orientation();
+    const QSize own = uprightSize(picture->size(), orientation);
+    if (!own.isValid() || target.isEmpty()) {
+        QImage image = readUpright(*picture, own);
         if (image.isNull())
             return std::nullopt;
         return PicturePart{std::move(image), target};
@@ -57,21 +64,19 @@ std::optional<PicturePart> readPicturePart(const QString& path, const QRectF& ta
                            .toAlignedRect()
                            .intersected(QRect(QPoint(0, 0), own));
     if (clip.isEmpty())
-        return reader.canRead() ? std::optional(PicturePart{}) : std::nullopt;
+        return PicturePart{};
     const QRectF on(target.x() + clip.x() / sx, target.y() + clip.y() / sy, clip.width() / sx,
                     clip.height() / sy);
-    reader.setClipRect(clip);
-    const QSize shown = on.size().toSize().expandedTo(QSize(1, 1));
-    if (shown.width() < clip.width() && shown.height() < clip.height())
-        reader.setScaledSize(shown);
-    QImage image = reader.read();
+    const QSize shown = on.size().toSize().expandedTo(QSize(1, 1)).boundedTo(clip.size());
+    const QImage image = picture->read(storedRect(clip, picture->size(), orientation),
+                                       uprightSize(shown, orientation));
     if (image.isNull())
         return std::nullopt;
-    return PicturePart{std::move(image), on};
+    return PicturePart{turnedUpright(image, orientation), on};
 }
 
 QSize shrunkToBox(QSize own, QSize box) {
-    return !box.isEmpty() && own.width() > box.width() && own.height() > box.height() ? box : own;
+    return box.isEmpty() ? own : own.boundedTo(box);
 }
 
 } // namespace platform

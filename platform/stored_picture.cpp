@@ -1,0 +1,122 @@
+#include "platform/stored_picture.h"
+
+#include "platform/jpeg_reader.h"
+#include "platform/picture_budget.h"
+#include "platform/row_shrinker.h"
+#include "platform/textfile.h"
+
+#include <QImageReader>
+
+namespace platform {
+
+namespace {
+
+Orientation orientationOf(QImageIOHandler::Transformations transformation) {
+    switch (transformation) {
+    case QImageIOHandler::TransformationMirror:
+        return 2;
+    case QImageIOHandler::TransformationRotate180:
+        return 3;
+    case QImageIOHandler::TransformationFlip:
+        return 4;
+    case QImageIOHandler::TransformationFlipAndRotate90:
+        return 5;
+    case QImageIOHandler::TransformationRotate90:
+        return 6;
+    case QImageIOHandler::TransformationMirrorAndRotate90:
+        return 7;
+    case QImageIOHandler::TransformationRotate270:
+        return 8;
+    default:
+        return Upright;
+    }
+}
+
+qint64 bytesOf(QSize size, int bytesPerPixel) {
+    return qint64(size.width()) * size.height() * bytesPerPixel;
+}
+
+// Qt's readers refuse on their own what would go over the budget, whatever a header claims.
+void limitQtReaders() {
+    static const bool limited = [] {
+        QImageReader::setAllocationLimit(int(PictureMemoryBudget >> 20));
+        return true;
+    }();
+    Q_UNUSED(limited);
+}
+
+} // namespace
+
+std::unique_ptr<StoredPicture> StoredPicture::open(const QString& path) {
+    std::unique_ptr<StoredPicture> picture(new StoredPicture);
+    if (!openRegularFile(picture->file_, path))
+        return nullptr;
+    if (looksLikeJpeg(picture->file_)) {
+        const auto header = readJpegHeader(picture->file_);
+        if (!header)
+            return nullptr;
+        picture->jpeg_ = true;
+        picture->size_ = header->size;
+        picture->orientation_ = header->orientation;
+        return picture;
+    }
+    limitQtReaders();
+    QImageReader reader(&picture->file_);
+    reader.setAutoTransform(false);
+    if (!reader.canRead())
+        return nullptr;
+    const QSize size = reader.size();
+    picture->size_ = size.isValid() && !size.isEmpty() ? size : QSize();
+    picture->orientation_ = orientationOf(reader.transformation());
+    // A reader that does not tell its format is taken to decode at 16 bits a channel.
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    picture->bytesPerPixel_ = bits > 0 ? (bits + 7) / 8 : 8;
+    if (bytesOf(picture->size_, picture->bytesPerPixel_) > PictureMemoryBudget)
+        return nullptr;
+    return picture;
+}
+
+QImage StoredPicture::read(const QRect& clip, QSize size) {
+    if (!file_.seek(0))
+        return {};
+    if (jpeg_)
+        return readJpeg(file_, clip, size);
+    return readByQt(clip, size);
+}
+
+// Qt's readers other than JPEG decode the whole picture before they clip and scale it; the
+// part wanted is then turned to 32 bits and shrunk here a row at a time, so that no second copy
+// of the whole picture is made.
+QImage StoredPicture::readByQt(const QRect& clip, QSize size) {
+    QImageReader reader(&file_);
+    reader.setAutoTransform(false);
+    if (!size_.isValid())
+        return reader.read();
+    const bool whole = clip == QRect(QPoint(0, 0), size_) && size == size_;
+    const QSize shrunk = clip.size().boundedTo(size);
+    const qint64 afterDecoding = whole
+                                     ? (bytesPerPixel_ == 4 ? 0 : bytesOf(size_, 4))
+                                     : bytesOf(shrunk, 4) + (shrunk == size ? 0 : bytesOf(size, 4));
+    if (bytesOf(size_, bytesPerPixel_) + afterDecoding > PictureMemoryBudget)
+        return {};
+    QImage image = reader.read();
+    if (image.isNull() || image.size() != size_)
+        return {};
+    const QImage::Format format =
+        image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32;
+    if (whole) {
+        image.convertTo(format); // in place where Qt can
+        return image;
+    }
+    RowShrinker shrinker(clip.size(), shrunk, format);
+    for (int y = clip.top(); y <= clip.bottom(); ++y) {
+        const QImage row = image.copy(clip.left(), y, clip.width(), 1).convertToFormat(format);
+        shrinker.addRow(row.constBits());
+    }
+    image = {};
+    if (shrunk == size)
+        return shrinker.image();
+    return shrinker.image().scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#include "platform/picture_budget.h"
+#include "platform/picture_file.h"
+#include "tests/platform/jpeg_fixtures.h"
+#include "tests/support/current_dir.h"
+#include "tests/support/suites.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+QImage gradient(QSize size) {
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(x * 255 / size.width(), y * 255 / size.height(), 128));
+    return image;
+}
+
+// A progressive file claiming `size` with its last scan repeated until it has `scans` scans.
+QByteArray progressiveWithScans(int scans, QSize size = QSize(64, 48)) {
+    const QByteArray file = testing::withClaimedSize(
+        testing::jpegBytes(gradient(QSize(64, 48)), true), size.width(), size.height());
+    return testing::withRepeatedLastScan(file, scans - int(file.count("\xFF\xDA")));
+}
+
+} // namespace
+
+class PictureBudgetTest : public QObject {
+    Q_OBJECT
+private slots:
+    // A file whose header claims a picture too large to decode, or that holds too many scans, is
+    // no picture, for every reader; a file just within the limits, or cut short, still reads.
+    void refusesPicturesOverTheBudget_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QSize>("box");
+        QTest::addColumn<bool>("sizeKnown");
+        QTest::addColumn<bool>("readable");
+        const QByteArray baseline = testing::jpegBytes(gradient(QSize(64, 48)));
+        const QByteArray progressive = testing::jpegBytes(gradient(QSize(64, 48)), true);
+        const QSize box(160, 120);
+        QTest::newRow("progressive, 1 KB claiming 30000 x 30000")
+            << testing::withClaimedSize(progressive, 30000, 30000) << box << false << false;
+        QTest::newRow("baseline claiming 65500 x 65500")
+            << testing::withClaimedSize(baseline, 65500, 65500) << box << false << false;
+        QTest::newRow("too many scans")
+            << progressiveWithScans(MaxJpegScans + 1) << box << true << false;
+        QTest::newRow("scans at the limit")
+            << progressiveWithScans(MaxJpegScans) << box << true << true;
+        QTest::newRow("fewer scans, each over a large picture")
+            << progressiveWithScans(60, QSize(4000, 4000)) << box << true << false;
+        const QByteArray large = testing::withClaimedSize(baseline, 12000, 9000);
+        QTest::newRow("large, decoded small") << large << box << true << true;
+        QTest::newRow("large, decoded at its own size")
+            << large << QSize(12000, 9000) << true << false;
+        QTest::newRow("cut short") << baseline.left(baseline.size() / 2) << box << true << true;
+    }
+    void refusesPicturesOverTheBudget() {
+        QFETCH(QByteArray, file);
+        QFETCH(QSize, box);
+        QFETCH(bool, sizeKnown);
+        QFETCH(bool, readable);
+        testing::TemporaryCurrentDir dir;
+        QFile out(QStringLiteral("hostile.jpg"));
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(file) == file.size());
+        out.close();
+        QCOMPARE(bool(readPictureSize(out.fileName())), sizeKnown);
+        const auto picture = readPicture(out.fileName(), [box](QSize) { return box; });
+        QCOMPARE(bool(picture), readable);
+        if (picture)
+            QCOMPARE(picture->image.size(), box);
+        const auto part = readPicturePart(out.fileName(), QRectF(QPointF(0, 0), box), box);
+        QCOMPARE(bool(part), readable);
+    }
+};
+
+REGISTER_SUITE(PictureBudgetTest);
+#include "test_picture_budget.moc"
