@@ -17,6 +17,8 @@ struct MemoFileLoad {
     bool ok = false; // false: the file was missing or damaged and the defaults stand
     qint16 Left = 0; // memo window position, twips
     qint16 Top = 0;
+
+    friend bool operator==(const MemoFileLoad&, const MemoFileLoad&) = default;
 };
 
 // Fills the list and the options from the file. Any failure gives the program's defaults:
