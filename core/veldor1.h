@@ -44,6 +44,10 @@ struct Veldor1 {
     // open for browsing counts as closed once this has moved on.
     qint32 FilesClosedCount = 0;
 
+    // One search of every drive at a time, also when the picture settings dialog was closed
+    // and opened again while the search let pending events through.
+    bool driveSearchRunning = false;
+
     qint16 ScreenClass = 0;
     qint32 MaxFormHeight = 0;
     qint32 MaxFormWidth = 0;
