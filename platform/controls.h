@@ -23,6 +23,10 @@ public:
     using Base::Base;
     void place(int left, int top, int width, int height);
     void move(int left, int top);
+    int leftTwips() const;
+    int topTwips() const;
+    int widthTwips() const;
+    int heightTwips() const;
     void setForeColor(VbColor c);
     void setBackColor(VbColor c);
     VbColor foreColor() const { return fore_; }
@@ -41,6 +45,18 @@ template <class Base> void VbControl<Base>::place(int left, int top, int width, 
 }
 template <class Base> void VbControl<Base>::move(int left, int top) {
     Base::move(pixelPoint(left, top));
+}
+template <class Base> int VbControl<Base>::leftTwips() const {
+    return toTwips(Base::x());
+}
+template <class Base> int VbControl<Base>::topTwips() const {
+    return toTwips(Base::y());
+}
+template <class Base> int VbControl<Base>::widthTwips() const {
+    return toTwips(Base::width());
+}
+template <class Base> int VbControl<Base>::heightTwips() const {
+    return toTwips(Base::height());
 }
 template <class Base> void VbControl<Base>::setForeColor(VbColor c) {
     fore_ = c;

@@ -115,8 +115,11 @@ void ControlsTest::placesInTwips() {
     SSPanel panel;
     panel.place(120, 240, 600, 300);
     QCOMPARE(panel.geometry(), QRect(8, 16, 40, 20));
+    QCOMPARE(panel.leftTwips(), 120);
+    QCOMPARE(panel.heightTwips(), 300);
     panel.move(1500, 30);
-    QCOMPARE(panel.geometry(), QRect(100, 2, 40, 20));
+    QCOMPARE(panel.pos(), QPoint(100, 2));
+    QCOMPARE(panel.widthTwips(), 600);
 }
 
 void ControlsTest::colorsReachThePalette() {
