@@ -95,6 +95,13 @@ MemoOptions goldenOptions() {
     return options;
 }
 
+// A row for each of the two programs.
+void bothPrograms() {
+    QTest::addColumn<bool>("tabslip");
+    QTest::newRow("calendar") << false;
+    QTest::newRow("memo program") << true;
+}
+
 } // namespace
 
 class TestMemoFile : public QObject {
@@ -141,11 +148,7 @@ private slots:
     }
 
     // Both programs read the file the calendar program wrote to the same memos and options.
-    void readsGoldenFile_data() {
-        QTest::addColumn<bool>("tabslip");
-        QTest::newRow("calendar") << false;
-        QTest::newRow("memo program") << true;
-    }
+    void readsGoldenFile_data() { bothPrograms(); }
     void readsGoldenFile() {
         QFETCH(bool, tabslip);
         MemoList list = numberedList(4);
@@ -162,11 +165,7 @@ private slots:
         QCOMPARE(readAll(path()), QByteArray("1080\r\n1500\r\n-1\r\n-1\r\n1\r\n40\r\n-1\r\n"));
     }
 
-    void roundTrips_data() {
-        QTest::addColumn<bool>("tabslip");
-        QTest::newRow("calendar") << false;
-        QTest::newRow("memo program") << true;
-    }
+    void roundTrips_data() { bothPrograms(); }
     void roundTrips() {
         QFETCH(bool, tabslip);
         const MemoProgram& program = programFor(tabslip);
