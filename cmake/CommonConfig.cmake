@@ -28,6 +28,11 @@ if(VELDOR_FUZZ)
   target_link_options(veldor_common INTERFACE -fsanitize=address,undefined)
 endif()
 
+# What every test process runs with: leaks are reported, but for what Qt and the libraries under
+# it keep until the process ends, listed with the reason in tests/leaks.supp.
+set(VELDOR_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0")
+
 # A Qt Test executable registered with CTest; tests run without a display.
 function(veldor_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
@@ -37,5 +42,5 @@ function(veldor_add_test name)
   target_compile_definitions(${name} PRIVATE VELDOR_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=0")
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${VELDOR_TEST_ENVIRONMENT}")
 endfunction()
