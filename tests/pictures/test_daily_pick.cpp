@@ -1,9 +1,9 @@
 #include "fixture.h"
 #include "pictures/daily_pick.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/textfile.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/suites.h"
 
 #include <QTest>
