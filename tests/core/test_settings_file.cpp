@@ -170,7 +170,7 @@ void TestSettingsFile::invalidShiftJisSurvivesRewrite() {
 void TestSettingsFile::hugeLines() {
     const QByteArray huge(10 * 1024 * 1024, '5');
     QByteArray bytes = settingsBytes(huge);
-    bytes.replace("p2\r\n", QByteArray(10 * 1024 * 1024, 'x') + "\r\n");
+    bytes.replace("p2\r\n", QByteArray(QByteArray(10 * 1024 * 1024, 'x') + "\r\n"));
     putFile(SettingsFileName, bytes);
     const SettingsRead read = readSettingsFile(SettingsFileName);
     QCOMPARE(read.paths.size(), 21);
