@@ -6,6 +6,7 @@
 #include "tests/support/scripted_random.h"
 #include "tests/support/suites.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -93,7 +94,9 @@ void DailyPickTest::readsHeader() {
 
 void DailyPickTest::writesGoldenFile() {
     QVERIFY(replaceDailyList(goldenList()));
-    QCOMPARE(workspace_->bytes(QStringLiteral("DAYCAL.DEF")), workspace_->bytes(GoldenFile));
+    QFile golden(GoldenFile);
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(workspace_->bytes(QStringLiteral("DAYCAL.DEF")), golden.readAll());
 }
 
 void DailyPickTest::readsGoldenFile() {
