@@ -8,6 +8,7 @@
 #include "memo/memo_location.h"
 #include "pictures/daily_list.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImageWriter>
@@ -22,12 +23,14 @@ namespace {
 constexpr QSize PictureSize(480, 720);
 
 platform::WriteResult writePicture(int slot, const QString& path) {
-    QImageWriter writer(path, "jpeg");
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    QImageWriter writer(&jpeg, "jpeg");
     writer.setQuality(88);
-    if (writer.write(drawLandscape(sceneOfSlot(slot), PictureSize, quint32(slot))))
-        return platform::WriteResult::success();
-    return platform::WriteResult::failure(
-        QStringLiteral("画像 %1 を保存できません: %2").arg(path, writer.errorString()));
+    if (!writer.write(drawLandscape(sceneOfSlot(slot), PictureSize, quint32(slot))))
+        return platform::WriteResult::failure(
+            QStringLiteral("画像 %1 を保存できません: %2").arg(path, writer.errorString()));
+    return platform::writeFile(path, jpeg.data());
 }
 
 // The pictures of slots 1..21 by their full paths, drawn where they are missing.

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace pictures {
 
@@ -66,6 +67,11 @@ bool stampIsDay(const QString& stamp, const QDate& day) {
 bool replaceDailyList(const DailyList& list) {
     const QString scratch = dailyScratchFile();
     if (!platform::writeLines(scratch, dailyListLines(list)).ok)
+        return false;
+    // The list keeps the mode it had: the scratch file takes it before it takes the name.
+    struct stat st {};
+    if (::stat(QFile::encodeName(dailyListFile()).constData(), &st) == 0 &&
+        ::chmod(QFile::encodeName(scratch).constData(), st.st_mode & 07777) != 0)
         return false;
     return std::rename(QFile::encodeName(scratch).constData(),
                        QFile::encodeName(dailyListFile()).constData()) == 0;

@@ -3,15 +3,14 @@
 #include "platform/dialogs.h"
 #include "platform/textfile.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 
-#include <cerrno>
 #include <functional>
 #include <optional>
 
@@ -72,29 +71,30 @@ bool printOnPrinter(Dialogs& dialogs, const std::optional<QPageSize>& paper,
     return drawOnPrinter(dialogs, printer, documentName, draw);
 }
 
-// The whole sheet is printable on a PDF. The file is written through a save file, so a
-// failed write leaves no half document behind and its cause is known.
-bool printToPdf(Dialogs& dialogs, const QPageSize& paper, QPageLayout::Orientation orientation,
-                const QString& documentName, const DrawDocument& draw) {
-    const QString path = freePdfPath(documentName);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        reportFailure(dialogs,
-                      QStringLiteral("%1 を作れません: %2。").arg(path, failureCause(errno)));
-        return false;
-    }
+// The whole sheet is printable on a PDF. The document is made in memory and then written
+// through the one writer, so a PDF is whole or not there, and a failure is known and said.
+bool writePdf(Dialogs& dialogs, const QString& path, const QPageLayout& layout,
+              const QString& documentName, const DrawDocument& draw) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&buffer);
         writer.setTitle(documentName);
-        writer.setPageLayout(QPageLayout(paper, orientation, QMarginsF()));
+        writer.setPageLayout(layout);
         QPainter painter(&writer);
         draw(painter, writer, printableArea(writer));
     }
-    if (!file.flush() || !file.commit()) {
-        reportFailure(dialogs,
-                      QStringLiteral("%1 を書けません: %2。").arg(path, failureCause(errno)));
+    const WriteResult written = writeFile(path, buffer.data());
+    if (!written.ok)
+        reportFailure(dialogs, written.error);
+    return written.ok;
+}
+
+bool printToPdf(Dialogs& dialogs, const QPageSize& paper, QPageLayout::Orientation orientation,
+                const QString& documentName, const DrawDocument& draw) {
+    const QString path = freePdfPath(documentName);
+    if (!writePdf(dialogs, path, QPageLayout(paper, orientation, QMarginsF()), documentName, draw))
         return false;
-    }
     dialogs.message(QStringLiteral("プリンタがないため、%1 に保存しました。").arg(path),
                     Buttons::Ok, QStringLiteral("印刷"), Icon::Information);
     return true;
@@ -138,6 +138,12 @@ bool QtPrinter::printPageOn(QPrinter& printer, const QImage& page, const QString
     if (QPrinterInfo::availablePrinters().isEmpty())
         return printToPdf(dialogs_, printer.pageLayout().pageSize(),
                           printer.pageLayout().orientation(), documentName, draw);
+    // A file the print dialog chose is written like every other file the program makes.
+    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+        QPageLayout layout = printer.pageLayout();
+        layout.setMargins(QMarginsF());
+        return writePdf(dialogs_, printer.outputFileName(), layout, documentName, draw);
+    }
     return drawOnPrinter(dialogs_, printer, documentName, draw);
 }
 

@@ -3,7 +3,6 @@
 #include "platform/cp932.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -41,12 +40,8 @@ WriteResult badCharFailure(char32_t c) {
     return WriteResult::failure(describeChar(c) + QStringLiteral("は保存できない文字です。"));
 }
 
-WriteResult writeFailure(const QString& name, int error) {
-    return WriteResult::failure(
-        QStringLiteral("ファイル %1 に書き込めません: %2。").arg(name, failureCause(error)));
-}
+} // namespace
 
-// Devices may take part of the bytes at a time; a write of nothing or less is a failure.
 bool writeAll(QIODevice& device, const QByteArray& bytes) {
     qint64 done = 0;
     while (done < bytes.size()) {
@@ -57,24 +52,6 @@ bool writeAll(QIODevice& device, const QByteArray& bytes) {
     }
     return true;
 }
-
-// What keeps a file from being saved at `path` before anything is written: 0 when, links
-// followed, it is a regular file or not there yet.
-int saveTargetProblem(const QString& path) {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0)
-        return 0;
-    if (S_ISDIR(st.st_mode))
-        return EISDIR;
-    return S_ISREG(st.st_mode) ? 0 : NotRegularFile;
-}
-
-// The error number a failed file operation left behind; Qt reports its own texts only.
-int lastError() {
-    return errno != 0 ? errno : EIO;
-}
-
-} // namespace
 
 bool openRegularFile(QFile& file, const QString& path) {
     // Opening a pipe without a writer would wait for one; a device may never end.
@@ -154,45 +131,11 @@ WriteResult writeLines(QIODevice& device, const QStringList& lines) {
     return WriteResult::success();
 }
 
-namespace {
-
-enum class InPlace { Allowed, Refused };
-
-WriteResult replaceFile(const QString& path, const QByteArray& bytes, InPlace inPlace) {
-    // A link to a device or pipe is never replaced by a file of its own, nor written into.
-    if (const int problem = saveTargetProblem(path))
-        return writeFailure(path, problem);
-    QSaveFile file(path);
-    // Where no scratch file can be made beside it (a folder the user may not write to), the
-    // file is written in place if the user may write the file itself.
-    file.setDirectWriteFallback(inPlace == InPlace::Allowed);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return writeFailure(path, lastError());
-    // flush() first: without it a full disk is only noticed after commit() reported success.
-    errno = 0;
-    if (!writeAll(file, bytes) || !file.flush()) {
-        const int error = lastError();
-        file.cancelWriting();
-        return writeFailure(path, error);
-    }
-    errno = 0;
-    if (!file.commit())
-        return writeFailure(path, lastError());
-    return WriteResult::success();
-}
-
-} // namespace
-
 WriteResult writeLines(const QString& path, const QStringList& lines) {
     const Cp932Encoded encoded = encodeLines(lines);
     if (!encoded.ok())
         return badCharFailure(encoded.badChar);
-    return replaceFile(path, encoded.bytes, InPlace::Allowed);
-}
-
-WriteResult writeFile(const QString& path, const QByteArray& bytes) {
-    return replaceFile(path, bytes, InPlace::Refused);
+    return writeFile(path, encoded.bytes);
 }
 
 QString failureCause(int error) {

@@ -36,17 +36,25 @@ struct WriteResult {
     static WriteResult failure(QString why) { return {false, std::move(why)}; }
 };
 
-// Writes every line followed by CR LF in code page 932; no line may hold a line break. The
-// file-name overload replaces the old file atomically: a failed or interrupted write leaves
-// the old file whole. Only where no scratch file can be made beside it but the file itself may
-// be written is it written in place. A character code page 932 cannot hold, or a target that
-// is not a regular file once links are followed, fails the write before anything is touched.
+// Writes every line followed by CR LF in code page 932 through writeFile; no line may hold a
+// line break. A character code page 932 cannot hold fails the write before anything is
+// touched.
 WriteResult writeLines(const QString& path, const QStringList& lines);
 WriteResult writeLines(QIODevice& device, const QStringList& lines);
 
-// Replaces a file with the bytes given, always atomically: where no scratch file can be made
-// beside it the write fails and the old file stays as it was. Otherwise as writeLines.
+// The one writer of every file the programs make. Replaces a file with the bytes given:
+// every byte is checked written, the file synced, and the old file is replaced whole (a failed
+// or interrupted write leaves it as it was). A file made anew is its owner's alone; a file
+// replaced keeps its mode. Where its folder takes no new file but the file itself may be
+// written, it is saved in place with its old content kept in the state folder until the new
+// content is known whole (writeInPlace). A target that is not a regular file once links are
+// followed is refused before anything is touched. Scratch files left beside it by killed
+// saves are removed first.
 WriteResult writeFile(const QString& path, const QByteArray& bytes);
+
+// Writes all bytes to a device that may take part of them at a time; false when it takes
+// nothing or fails.
+bool writeAll(QIODevice& device, const QByteArray& bytes);
 
 // Stands for a file that is a device, pipe or socket where failureCause takes an error number.
 constexpr int NotRegularFile = -1;

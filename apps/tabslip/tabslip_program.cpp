@@ -1,18 +1,36 @@
 #include "apps/tabslip/tabslip_program.h"
 
+#include "memo/memo_location.h"
+#include "memo/memo_program.h"
+
 #include "platform/fonts.h"
 #include "platform/qt_translations.h"
+#include "platform/save_recovery.h"
+#include "platform/state_folder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 namespace {
 
-tabslip::Surroundings realSurroundings(std::optional<platform::InstanceLock>& lock) {
+// Before the memos are read, a save of them that a kill cut short is undone.
+void recoverMemoFile(platform::Messages& messages) {
+    const QFileInfo memoFile(memo::memoFilePath(memo::TabslipMemo));
+    platform::recoverInterruptedSaves(
+        messages, platform::stateFolder(), memoFile.path(),
+        [name = memoFile.fileName()](QStringView candidate) { return candidate == name; });
+}
+
+tabslip::Surroundings realSurroundings(std::optional<platform::InstanceLock>& lock,
+                                       platform::Messages& messages) {
     return {
         platform::topLevelWindowExists,
-        [&lock] {
+        [&lock, &messages] {
             lock.emplace(QStringLiteral("tabslip"));
-            return !lock->heldByAnother();
+            if (lock->heldByAnother())
+                return false;
+            recoverMemoFile(messages);
+            return true;
         },
         [] { QCoreApplication::quit(); },
     };
@@ -20,7 +38,8 @@ tabslip::Surroundings realSurroundings(std::optional<platform::InstanceLock>& lo
 
 } // namespace
 
-TabslipProgram::TabslipProgram() : module_(state_, services_, windows_, realSurroundings(lock_)) {
+TabslipProgram::TabslipProgram()
+    : module_(state_, services_, windows_, realSurroundings(lock_, services_.dialogs)) {
     platform::installFontSubstitutions();
     platform::installQtTranslations();
     // The module ends the program when its last window is unloaded; a window merely hidden

@@ -10,6 +10,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     VeldorProgram program;
-    program.start();
+    if (!program.start())
+        return 0;
     return QApplication::exec();
 }

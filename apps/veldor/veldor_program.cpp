@@ -1,5 +1,6 @@
 #include "apps/veldor/veldor_program.h"
 
+#include "core/data_files.h"
 #include "designer/designer_windows.h"
 #include "mainwin/form1.h"
 #include "memo/memo_editor.h"
@@ -7,6 +8,8 @@
 #include "memo/memo_window.h"
 #include "platform/fonts.h"
 #include "platform/qt_translations.h"
+#include "platform/save_recovery.h"
+#include "platform/state_folder.h"
 #include "views/form11.h"
 #include "views/form12.h"
 #include "views/form2.h"
@@ -14,6 +17,7 @@
 #include "views/form7.h"
 
 #include <QApplication>
+#include <QDir>
 
 VeldorProgram::VeldorProgram() {
     platform::installFontSubstitutions();
@@ -55,6 +59,31 @@ void VeldorProgram::endProgram() {
     QApplication::quit();
 }
 
+void VeldorProgram::comeForward() {
+    QWidget* window = windows_.find<mainwin::Form1>();
+    // The mini calendar may have closed the main window.
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        if (!window && other->isVisible())
+            window = other;
+    }
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
+
 mainwin::Form1* VeldorProgram::start() {
+    // Two copies in one folder would each undo the other's diary days and settings.
+    instance_.emplace(QStringLiteral("veldor"), QDir::currentPath());
+    if (!instance_->isFirst()) {
+        instance_->askFirstToComeForward();
+        return nullptr;
+    }
+    QObject::connect(&*instance_, &platform::FolderInstance::comeForwardAsked, &*instance_,
+                     [this] { comeForward(); });
+    platform::recoverInterruptedSaves(services_.dialogs, platform::stateFolder(),
+                                      QDir::currentPath(), core::isDataFileName);
     return windows_.show<mainwin::Form1>();
 }

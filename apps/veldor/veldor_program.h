@@ -3,8 +3,11 @@
 #include "core/veldor1.h"
 #include "memo/memo_list.h"
 #include "platform/drives.h"
+#include "platform/folder_instance.h"
 #include "platform/system_services.h"
 #include "platform/window_registry.h"
+
+#include <optional>
 
 namespace mainwin {
 class Form1;
@@ -14,10 +17,13 @@ class Form1;
 class VeldorProgram {
 public:
     VeldorProgram();
-    // Shows the main window, which runs the whole start-up.
+    // Shows the main window, which runs the whole start-up. Null when a copy already runs in
+    // the current folder: that copy was asked to come forward, and this one ends.
     mainwin::Form1* start();
 
 private:
+    // A later copy started in the folder asked for this one.
+    void comeForward();
     // "終了" of the main window or the mini calendar: every window goes, nothing is saved.
     void endProgram();
 
@@ -27,4 +33,5 @@ private:
     memo::MemoState memos_;
     platform::DriveTable drives_;
     platform::WindowRegistry windows_;
+    std::optional<platform::FolderInstance> instance_; // held until the process ends
 };

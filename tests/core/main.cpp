@@ -5,6 +5,7 @@ int runHolidayTests(int argc, char** argv);
 int runMonthColouringTests(int argc, char** argv);
 int runSettingsFileTests(int argc, char** argv);
 int runDiaryFileTests(int argc, char** argv);
+int runDataFileTests(int argc, char** argv);
 
 // One executable for the library; each group is its own test class.
 int main(int argc, char** argv) {
@@ -15,5 +16,6 @@ int main(int argc, char** argv) {
     failures += runMonthColouringTests(argc, argv);
     failures += runSettingsFileTests(argc, argv);
     failures += runDiaryFileTests(argc, argv);
+    failures += runDataFileTests(argc, argv);
     return failures;
 }

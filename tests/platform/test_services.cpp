@@ -4,11 +4,13 @@
 #include "platform/screen.h"
 #include "platform/textfile.h"
 #include "tests/support/current_dir.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontInfo>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -33,6 +35,7 @@ private slots:
     void printsToPdfWithoutPrinter();
     void printsTextPageAsTextOnPdf();
     void reportsPdfThatCannotBeWritten();
+    void fullDiskLeavesNoPdfCalledSaved();
 };
 
 namespace {
@@ -213,6 +216,37 @@ void ServicesTest::reportsPdfThatCannotBeWritten() {
     QVERIFY2(dialogs.asked[0].text.contains(platform::failureCause(ENAMETOOLONG)),
              qPrintable(dialogs.asked[0].text));
     QVERIFY(QDir(current.path()).isEmpty());
+}
+
+// A disk that fills up while the document is written, even within its last bytes: an error,
+// and no PDF at all.
+void ServicesTest::fullDiskLeavesNoPdfCalledSaved() {
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        QSKIP("a printer is installed; the PDF fallback is not used");
+    testing::TemporaryCurrentDir current;
+    ScriptedDialogs dialogs;
+    QtPrinter printer(dialogs);
+    QImage page(600, 840, QImage::Format_RGB32);
+    page.fill(Qt::darkCyan);
+    const QString pdf = current.filePath(QStringLiteral("カレンダー.pdf"));
+    QVERIFY(printer.printPages({page}, QPageLayout::Portrait, QStringLiteral("カレンダー")));
+    const qint64 whole = QFileInfo(pdf).size();
+    QVERIFY(QFile::remove(pdf));
+    dialogs.asked.clear();
+    for (const qint64 room : {whole / 2, whole - 5}) {
+        bool printed = true;
+        {
+            const testing::FileSizeLimit limit{rlim_t(room)};
+            printed =
+                printer.printPages({page}, QPageLayout::Portrait, QStringLiteral("カレンダー"));
+        }
+        QVERIFY2(!printed, qPrintable(QString::number(room)));
+        QCOMPARE(dialogs.asked.size(), 1);
+        QCOMPARE(dialogs.asked[0].title, QStringLiteral("エラー"));
+        QVERIFY2(dialogs.asked[0].text.contains(pdf), qPrintable(dialogs.asked[0].text));
+        QVERIFY(QDir(current.path()).isEmpty());
+        dialogs.asked.clear();
+    }
 }
 
 REGISTER_SUITE(ServicesTest);

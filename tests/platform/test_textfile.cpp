@@ -1,4 +1,5 @@
 #include "platform/textfile.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/suites.h"
 
 #include <QBuffer>
@@ -102,6 +103,9 @@ private slots:
     void deviceErrorIsReported();
     void savesOnlyOverRegularFiles();
     void writesInPlaceWhereNoScratchFileCanBeMade();
+    void inPlaceSaveOnFullDiskKeepsOldFile();
+    void newFilesArePrivateReplacedFilesKeepTheirMode_data();
+    void newFilesArePrivateReplacedFilesKeepTheirMode();
     void failureCauses_data();
     void failureCauses();
     void buildsPaths();
@@ -317,10 +321,11 @@ void TextFileTest::savesOnlyOverRegularFiles() {
 }
 
 // TABSLIP.DEF at the root of a drive the user may not write to, the file itself writable:
-// saved in place. Where the file may not be written either, the save says why. A file that
-// must only ever be replaced whole is not written there at all.
+// saved in place, with the old content kept in the state folder meanwhile. Where the file may
+// not be written either, the save says why.
 void TextFileTest::writesInPlaceWhereNoScratchFileCanBeMade() {
     QVERIFY(QDir().mkdir(QStringLiteral("root")));
+    QVERIFY(QDir().mkdir(QStringLiteral("state")));
     putBytes(QStringLiteral("root/TABSLIP.DEF"), "old and longer\r\n");
     putBytes(QStringLiteral("root/VELDOR.DEF"), "kept\r\n");
     putBytes(QStringLiteral("root/VD202612.BMP"), "BM old page");
@@ -329,34 +334,93 @@ void TextFileTest::writesInPlaceWhereNoScratchFileCanBeMade() {
     QCOMPARE(::chmod("root/VD202612.BMP", 0666), 0);
     QCOMPARE(::chmod("root/VELDOR.DEF", 0444), 0);
     QCOMPARE(::chmod(".", 0755), 0);
+    QCOMPARE(::chmod("state", 0777), 0);
     QCOMPARE(::chmod("root", 0555), 0);
     const QString tabslip = QDir::current().filePath(QStringLiteral("root/TABSLIP.DEF"));
     const QString veldor = QDir::current().filePath(QStringLiteral("root/VELDOR.DEF"));
     const QString diary = QDir::current().filePath(QStringLiteral("root/202612.CAL"));
     const QString bitmap = QDir::current().filePath(QStringLiteral("root/VD202612.BMP"));
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(QDir::current().filePath(u"state"_s)));
     WriteResult inPlace;
     WriteResult fileLocked;
     WriteResult noFile;
-    WriteResult wholeOnly;
+    WriteResult bitmapInPlace;
     {
         const OrdinaryUser user;
         QVERIFY(user.active());
         inPlace = writeLines(tabslip, {QStringLiteral("new")});
         fileLocked = writeLines(veldor, {QStringLiteral("new")});
         noFile = writeLines(diary, {QStringLiteral("@01")});
-        wholeOnly = writeFile(bitmap, "BM new page");
+        bitmapInPlace = writeFile(bitmap, "BM new page, longer");
     }
+    qputenv("XDG_STATE_HOME", oldState);
     QCOMPARE(::chmod("root", 0755), 0);
     QVERIFY2(inPlace.ok, qPrintable(inPlace.error));
     QCOMPARE(fileBytes(tabslip), QByteArray("new\r\n"));
     QCOMPARE(fileLocked.error, notWritten(veldor, QStringLiteral("権限がありません")));
     QCOMPARE(fileBytes(veldor), QByteArray("kept\r\n"));
     QCOMPARE(noFile.error, notWritten(diary, QStringLiteral("権限がありません")));
-    QCOMPARE(wholeOnly.error, notWritten(bitmap, QStringLiteral("権限がありません")));
-    QCOMPARE(fileBytes(bitmap), QByteArray("BM old page"));
+    QVERIFY2(bitmapInPlace.ok, qPrintable(bitmapInPlace.error));
+    QCOMPARE(fileBytes(bitmap), QByteArray("BM new page, longer"));
     QCOMPARE(QDir(QStringLiteral("root")).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("TABSLIP.DEF"), QStringLiteral("VD202612.BMP"),
                           QStringLiteral("VELDOR.DEF")}));
+    // Nothing is left kept once the saves went through.
+    QCOMPARE(QDir(QStringLiteral("state/veldor")).entryList({u"*.old"_s}, QDir::Files),
+             QStringList());
+}
+
+// A disk that fills up during a save in place leaves the old file whole, not the new one cut.
+void TextFileTest::inPlaceSaveOnFullDiskKeepsOldFile() {
+    QVERIFY(QDir().mkdir(QStringLiteral("root")));
+    QVERIFY(QDir().mkdir(QStringLiteral("state")));
+    const QByteArray old("960\r\n1068\r\n-1\r\n-1\r\n1\r\n18\r\n-1\r\n");
+    putBytes(QStringLiteral("root/TABSLIP.DEF"), old);
+    QCOMPARE(::chmod("root/TABSLIP.DEF", 0666), 0);
+    QCOMPARE(::chmod(".", 0755), 0);
+    QCOMPARE(::chmod("state", 0777), 0);
+    QCOMPARE(::chmod("root", 0555), 0);
+    const QString memos = QDir::current().filePath(QStringLiteral("root/TABSLIP.DEF"));
+    const QByteArray oldState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", QFile::encodeName(QDir::current().filePath(u"state"_s)));
+    WriteResult result;
+    {
+        const OrdinaryUser user;
+        QVERIFY(user.active());
+        const testing::FileSizeLimit limit(4096);
+        result = writeLines(memos, QStringList(2000, QStringLiteral("memo")));
+    }
+    qputenv("XDG_STATE_HOME", oldState);
+    QCOMPARE(::chmod("root", 0755), 0);
+    QVERIFY(!result.ok);
+    QCOMPARE(fileBytes(memos), old);
+}
+
+// A file the programs make is the owner's alone; a file replaced keeps the mode it had.
+void TextFileTest::newFilesArePrivateReplacedFilesKeepTheirMode_data() {
+    QTest::addColumn<int>("before"); // -1: no file yet
+    QTest::addColumn<int>("after");
+    QTest::newRow("made anew") << -1 << 0600;
+    QTest::newRow("shared for reading") << 0644 << 0644;
+    QTest::newRow("group may write") << 0660 << 0660;
+    QTest::newRow("owner only, read-only for the group") << 0640 << 0640;
+}
+
+void TextFileTest::newFilesArePrivateReplacedFilesKeepTheirMode() {
+    QFETCH(int, before);
+    QFETCH(int, after);
+    const mode_t oldMask = ::umask(0);
+    if (before >= 0) {
+        putBytes(QStringLiteral("TABSLIP.DEF"), "old\r\n");
+        QCOMPARE(::chmod("TABSLIP.DEF", mode_t(before)), 0);
+    }
+    const WriteResult result = writeLines(QStringLiteral("TABSLIP.DEF"), {QStringLiteral("new")});
+    ::umask(oldMask);
+    QVERIFY2(result.ok, qPrintable(result.error));
+    struct stat st {};
+    QCOMPARE(::stat("TABSLIP.DEF", &st), 0);
+    QCOMPARE(int(st.st_mode & 07777), after);
 }
 
 void TextFileTest::failureCauses_data() {

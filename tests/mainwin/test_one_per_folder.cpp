@@ -1,0 +1,64 @@
+// The calendar program itself, started twice: one copy runs per folder.
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+class OnePerFolderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        base_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(base_->isValid());
+        QDir base(base_->path());
+        QVERIFY(base.mkdir(u"runtime"_s) && base.mkdir(u"state"_s) && base.mkdir(u"a"_s) &&
+                base.mkdir(u"b"_s));
+    }
+    void cleanup() {
+        for (QProcess* p : std::as_const(started_)) {
+            p->kill();
+            p->waitForFinished();
+            delete p;
+        }
+        started_.clear();
+        base_.reset();
+    }
+
+    // The second copy in a folder ends at once; the first runs on, as does a copy elsewhere.
+    void secondCopyInSameFolderEnds() {
+        QProcess& first = start(u"a"_s);
+        QVERIFY(first.waitForStarted());
+        QTest::qWait(1500); // the first holds the folder before the second starts
+        QProcess& second = start(u"a"_s);
+        QVERIFY2(second.waitForFinished(15000), "the second copy kept running");
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QProcess& elsewhere = start(u"b"_s);
+        QVERIFY(!elsewhere.waitForFinished(2000));
+        QCOMPARE(first.state(), QProcess::Running);
+    }
+
+private:
+    QProcess& start(const QString& folder) {
+        auto* process = new QProcess;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"XDG_RUNTIME_DIR"_s, base_->filePath(u"runtime"_s));
+        env.insert(u"XDG_STATE_HOME"_s, base_->filePath(u"state"_s));
+        env.insert(u"QT_QPA_PLATFORM"_s, u"offscreen"_s);
+        env.insert(u"ASAN_OPTIONS"_s, u"detect_leaks=0"_s);
+        process->setProcessEnvironment(env);
+        process->setWorkingDirectory(base_->filePath(folder));
+        process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process->start(QStringLiteral(VELDOR_PROGRAM), {});
+        started_.append(process);
+        return *process;
+    }
+
+    std::unique_ptr<QTemporaryDir> base_;
+    QList<QProcess*> started_;
+};
+
+QTEST_GUILESS_MAIN(OnePerFolderTest)
+#include "test_one_per_folder.moc"

@@ -1,0 +1,211 @@
+#include "platform/in_place_save.h"
+#include "platform/save_recovery.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/suites.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace platform;
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return "<missing>";
+    return f.readAll();
+}
+
+void putBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+// Writes the first `taken` bytes and then fails as a full disk does.
+WriteAt fullDiskAfter(qint64 taken) {
+    return [taken](int fd, const char* data, qint64 size) {
+        if (!writeAllAt(fd, data, std::min(taken, size)))
+            return false;
+        errno = ENOSPC;
+        return false;
+    };
+}
+
+// Writes the first `taken` bytes and then the program is killed.
+WriteAt killedAfter(qint64 taken) {
+    return [taken](int fd, const char* data, qint64 size) {
+        writeAllAt(fd, data, std::min(taken, size));
+        ::kill(::getpid(), SIGKILL);
+        return false;
+    };
+}
+
+// Runs a save in place in a child process that the write seam kills part way.
+void saveKilledPartWay(const QString& path, const QByteArray& bytes, const QString& keep,
+                       qint64 taken) {
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        writeInPlace(path, bytes, keep, killedAfter(taken));
+        ::_exit(0);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(child, &status, 0), child);
+    QVERIFY(WIFSIGNALED(status));
+}
+
+} // namespace
+
+class InPlaceSaveTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        QVERIFY(dir_->isValid());
+        QVERIFY(QDir(dir_->path()).mkdir(u"keep"_s));
+        file_ = dir_->filePath(u"TABSLIP.DEF"_s);
+        keep_ = dir_->filePath(u"keep"_s);
+        putBytes(file_, Old);
+    }
+    void cleanup() { dir_.reset(); }
+
+    void savesAndKeepsNothing() {
+        const WriteResult result = writeInPlace(file_, New, keep_);
+        QVERIFY2(result.ok, qPrintable(result.error));
+        QCOMPARE(fileBytes(file_), New);
+        QVERIFY(keptCopies().isEmpty());
+        QVERIFY(writeInPlace(file_, "short\r\n", keep_).ok);
+        QCOMPARE(fileBytes(file_), QByteArray("short\r\n"));
+    }
+
+    // A full disk part way through the new content: the old content is put back whole.
+    void fullDiskPutsOldContentBack() {
+        const WriteResult result = writeInPlace(file_, New, keep_, fullDiskAfter(9));
+        QVERIFY(!result.ok);
+        QCOMPARE(result.error,
+                 u"ファイル %1 に書き込めません: ディスクの空きが足りません。"_s.arg(file_));
+        QCOMPARE(fileBytes(file_), Old);
+        QVERIFY(keptCopies().isEmpty());
+    }
+
+    // The system's own limit on file sizes cuts a real write short, as a full disk does: the
+    // file keeps its old content, where a plain write in place leaves the new one cut.
+    void fileSizeLimitLeavesOldContent() {
+        WriteResult result;
+        {
+            const testing::FileSizeLimit limit(4096);
+            result = writeInPlace(file_, QByteArray(10000, 'x'), keep_);
+        }
+        QVERIFY(!result.ok);
+        QCOMPARE(fileBytes(file_), Old);
+        QVERIFY(keptCopies().isEmpty());
+    }
+
+    void noKeepFolderWritesNothing() {
+        const WriteResult result = writeInPlace(file_, New, QString());
+        QVERIFY(!result.ok);
+        QCOMPARE(fileBytes(file_), Old);
+    }
+
+    void killedSaveIsUndoneAtNextStart_data() {
+        QTest::addColumn<QByteArray>("newBytes");
+        QTest::addColumn<qint64>("taken");
+        QTest::addColumn<QByteArray>("afterStart");
+        QTest::addColumn<bool>("told");
+        QTest::newRow("killed before the first byte") << New << qint64(0) << Old << true;
+        QTest::newRow("killed part way") << New << qint64(12) << Old << true;
+        QTest::newRow("killed with a shorter content written, not cut")
+            << QByteArray("1\r\n") << qint64(3) << Old << true;
+        QTest::newRow("killed once the new content was whole") << New << New.size() << New << false;
+    }
+
+    void killedSaveIsUndoneAtNextStart() {
+        QFETCH(QByteArray, newBytes);
+        QFETCH(qint64, taken);
+        QFETCH(QByteArray, afterStart);
+        QFETCH(bool, told);
+        saveKilledPartWay(file_, newBytes, keep_, taken);
+        QCOMPARE(keptCopies().size(), 1);
+        ScriptedDialogs dialogs;
+        recoverInterruptedSaves(dialogs, keep_, dir_->path(), [](QStringView) { return false; });
+        QCOMPARE(fileBytes(file_), afterStart);
+        QVERIFY(keptCopies().isEmpty());
+        QCOMPARE(dialogs.asked.size(), told ? 1 : 0);
+        if (told) {
+            QCOMPARE(dialogs.asked[0].title, u"メッセージ"_s);
+            QCOMPARE(dialogs.asked[0].text,
+                     u"　　%1 の保存が途中で終わっていたため、保存する前の内容に戻しました。"_s.arg(
+                         file_));
+        }
+    }
+
+    // The next save of the same file first finishes what the killed one left.
+    void nextSaveKeepsContentFromBeforeKilledSave() {
+        saveKilledPartWay(file_, New, keep_, 12);
+        QVERIFY(!writeInPlace(file_, "third\r\n", keep_, fullDiskAfter(2)).ok);
+        QCOMPARE(fileBytes(file_), Old);
+        QVERIFY(keptCopies().isEmpty());
+    }
+
+    // A file that cannot be given its old content back: the user learns where it lies.
+    void oldContentThatCannotGoBackStaysKept() {
+        saveKilledPartWay(file_, New, keep_, 12);
+        QVERIFY(QFile::remove(file_));
+        ScriptedDialogs dialogs;
+        recoverInterruptedSaves(dialogs, keep_, dir_->path(), [](QStringView) { return false; });
+        const QStringList kept = keptCopies();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(dialogs.asked.size(), 1);
+        QCOMPARE(dialogs.asked[0].title, u"エラー"_s);
+        QVERIFY2(dialogs.asked[0].text.contains(file_) && dialogs.asked[0].text.contains(kept[0]),
+                 qPrintable(dialogs.asked[0].text));
+        QVERIFY(fileBytes(kept[0]).endsWith(Old));
+    }
+
+    // Another program saving at this moment holds the lock: its kept copy is not its leftover.
+    void saveGoingOnElsewhereIsLeftAlone() {
+        saveKilledPartWay(file_, New, keep_, 12);
+        const QByteArray cut = fileBytes(file_);
+        const int fd = ::open(QFile::encodeName(keep_ + u"/in-place.lock"_s).constData(), O_RDWR);
+        QVERIFY(fd >= 0);
+        QCOMPARE(::flock(fd, LOCK_EX), 0);
+        const QList<InterruptedSave> found = restoreInterruptedSaves(keep_);
+        ::close(fd);
+        QVERIFY(found.isEmpty());
+        QCOMPARE(fileBytes(file_), cut);
+        QCOMPARE(restoreInterruptedSaves(keep_), (QList<InterruptedSave>{{file_, QString()}}));
+        QCOMPARE(fileBytes(file_), Old);
+    }
+
+private:
+    QStringList keptCopies() const {
+        QStringList kept;
+        for (const QString& name : QDir(keep_).entryList({u"*.old"_s}, QDir::Files))
+            kept.append(QDir(keep_).filePath(name));
+        return kept;
+    }
+
+    const QByteArray Old = QByteArrayLiteral("960\r\n1068\r\n-1\r\n-1\r\n1\r\n18\r\n-1\r\n");
+    const QByteArray New =
+        QByteArrayLiteral("960\r\n1068\r\n-1\r\n-1\r\n1\r\n18\r\n-"
+                          "1\r\n\x8F\x57\x8D\x87\r\n2026\r\n12\r\n11\r\n10\r\n1\r\n");
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString file_;
+    QString keep_;
+};
+
+REGISTER_SUITE(InPlaceSaveTest);
+#include "test_in_place_save.moc"
