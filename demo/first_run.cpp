@@ -1,5 +1,6 @@
 #include "demo/first_run.h"
 
+#include "core/holiday_choice.h"
 #include "core/settings_file.h"
 #include "demo/demo_scenes.h"
 #include "pictures/daily_list.h"
@@ -77,8 +78,8 @@ platform::WriteResult fillNewDataFolder(const QString& picturesFolder, const QSt
         found.isEmpty() ? writeMonthlyMode(demoPictures) : writeDailyMode(found, today);
     if (!settings.ok)
         return settings;
-    return platform::writeFile(platform::currentDirFile(HolidayChoiceFileName),
-                               QByteArrayLiteral("[Holidays]\nCurrentLaw=true\n"));
+    return core::writeHolidayRules(platform::currentDirFile(core::ProgramSettingsFileName),
+                                   core::HolidayRules::CurrentLaw);
 }
 
 platform::WriteResult makeDataFolder(const QString& dataFolder, const QString& picturesFolder,

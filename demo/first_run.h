@@ -7,9 +7,6 @@
 
 namespace demo {
 
-// The holiday choice beside VELDOR.DEF, in the INI form QSettings reads.
-inline const QString HolidayChoiceFileName = QStringLiteral("VELDOR.INI");
-
 // Fills the current directory, a new data folder, so that the first window is a picture
 // calendar with the diary on a day click and the diary days marked: the pictures of
 // `picturesFolder`, as the settings dialog would list that folder, as a daily list in the

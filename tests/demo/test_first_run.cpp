@@ -1,5 +1,6 @@
 #include "tests/mainwin/started_form1.h"
 
+#include "core/holiday_choice.h"
 #include "core/settings_file.h"
 #include "demo/demo_folder.h"
 #include "demo/demo_scenes.h"
@@ -59,9 +60,9 @@ private slots:
         QCOMPARE(list->remaining, 2);
         QCOMPARE(list->index, 0);
         QVERIFY(pictures::stampIsDay(list->stamp, Today));
-        QFile ini(platform::dataFilePath(data, demo::HolidayChoiceFileName));
-        QVERIFY(ini.open(QIODevice::ReadOnly));
-        QCOMPARE(ini.readAll(), QByteArray("[Holidays]\nCurrentLaw=true\n"));
+        QCOMPARE(
+            core::readHolidayRules(platform::dataFilePath(data, core::ProgramSettingsFileName)),
+            core::HolidayRules::CurrentLaw);
         // Nothing is left beside the data folder.
         QCOMPARE(entriesOf(home.path()),
                  QStringList({QStringLiteral("Pictures"), QStringLiteral("Veldor")}));
