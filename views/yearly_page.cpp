@@ -81,8 +81,8 @@ VbColor dayColour(core::DayColour colour, const Style& style) {
 
 // Month m at its origin: the number, the headers from x + 50 every 270 twips, then the days
 // cell by cell, 220 twips a week, single digits 60 twips in.
-void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& style,
-                 int dayStretch, core::HolidayRules rules) {
+void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& style, int dayStretch,
+                 core::HolidayRules rules) {
     const int x = 2200 * ((month - 1) % 4 + 1) - 2000;
     const int y = 2000 * ((month - 1) / 4 + 1) - 1800;
     texts.append(text(x + 700, y, numberText(month), style.monthColour, style.monthPoints));
