@@ -156,8 +156,10 @@ private slots:
         MemoList list = numberedList(4);
         MemoOptions options;
         const MemoFileLoad load = LoadMemoFile(programFor(tabslip), GoldenFile, list, options);
-        QCOMPARE(load, (MemoFileLoad{true, 1080, 1500}));
-        QCOMPARE(list, goldenList());
+        QCOMPARE(load, (MemoFileLoad{true, 1080, 1500, platform::ReadStatus::Whole}));
+        MemoList expected = goldenList();
+        expected.ReadFrom = {0, 1, 2, 3};
+        QCOMPARE(list, expected);
         QCOMPARE(options, goldenOptions());
     }
 
