@@ -1,5 +1,6 @@
 #include "platform/in_place_save.h"
 #include "platform/save_recovery.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
@@ -20,19 +21,6 @@ using namespace platform;
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-void putBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 // Writes the first `taken` bytes and then fails as a full disk does.
 WriteAt fullDiskAfter(qint64 taken) {

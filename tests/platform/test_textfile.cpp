@@ -1,4 +1,5 @@
 #include "platform/textfile.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/suites.h"
 
@@ -40,19 +41,6 @@ protected:
 private:
     qint64 limit_;
 };
-
-QByteArray fileBytes(const QString& path) {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "<missing>";
-    return f.readAll();
-}
-
-void putBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
 
 bool isPipe(const QString& path) {
     struct stat st {};
