@@ -1,5 +1,6 @@
 #include "designer/form8.h"
 
+#include "core/picture_slots.h"
 #include "core/veldor1.h"
 #include "designer/form10.h"
 #include "designer/page_compose.h"
@@ -80,7 +81,7 @@ void Form8::saveClicked() {
                 QStringLiteral("保存")))
         return;
     const qint16 slot = selectedSlot();
-    if (slot < 1 || slot > 21) {
+    if (!core::isPictureSlot(slot)) {
         reportError(dialogs, QStringLiteral("保存する画像の項目が選ばれていません。"));
         return;
     }

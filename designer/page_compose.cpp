@@ -1,5 +1,6 @@
 #include "designer/page_compose.h"
 
+#include "core/calendar.h"
 #include "core/page_style.h"
 #include "designer/month_layout.h"
 #include "designer/preview_fonts.h"
@@ -191,7 +192,7 @@ QImage composePrintedPage(const Page& page, const core::PageStyle& style,
     for (int i = 0; i < 7; ++i)
         s.text(page.headers[size_t(i)], grid, printedColumnColour(page, style, i + 1));
     for (size_t n = 1; n < page.cells.size(); ++n) {
-        const int column = int((n - 1) % 7) + 1;
+        const int column = core::weekdayOfCell(int(n));
         s.text(page.cells[n], grid,
                isHolidayCell(style, int(n)) ? page.sundayColour()
                                             : printedColumnColour(page, style, column));

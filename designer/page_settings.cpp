@@ -1,5 +1,6 @@
 #include "designer/page_settings.h"
 
+#include "core/calendar.h"
 #include "core/page_style.h"
 #include "designer/month_layout.h"
 #include "designer/preview_fonts.h"
@@ -40,7 +41,7 @@ void applyPageSettings(Page& page, core::PageStyle& style, const PageColours& co
     for (size_t i = 1; i <= 5; ++i)
         page.headers[i].fore = colours.weekday;
     for (int n = 1; n <= 42; ++n) {
-        const int column = (n - 1) % 7 + 1;
+        const int column = core::weekdayOfCell(n);
         platform::VbColor fore = column == 1   ? colours.sunday
                                  : column == 7 ? colours.saturday
                                                : colours.weekday;

@@ -12,6 +12,10 @@ namespace mainwin {
 
 namespace colors = platform::colors;
 
+namespace {
+constexpr core::DayPalette OverlayPalette{colors::Navy, colors::Cyan, colors::Red};
+} // namespace
+
 QList<QWidget*> Form1::leftHalfControls() const {
     QList<QWidget*> controls;
     for (int n = 1; n <= 6; ++n) {
@@ -59,11 +63,7 @@ void Form1::PaintOverlayGrid() {
     for (int d = 1; d <= month.daysInMonth; ++d) {
         QLabel* label = Label1[core::cellOfDay(d, month.firstWeekday)];
         label->setText(platform::decimalText(d));
-        if (month.days[d] == core::DayColour::Red) {
-            setTextColor(*label, colors::Red);
-        } else if (month.days[d] == core::DayColour::Saturday) {
-            setTextColor(*label, colors::Cyan);
-        }
+        setTextColor(*label, OverlayPalette[month.days[d]]);
     }
 }
 

@@ -9,7 +9,6 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace views {
@@ -67,39 +66,29 @@ PageText text(int x, int y, const QString& s, VbColor colour, double points) {
     return {QPointF(x, y), s, colour, platform::faces::PGothic, points, true};
 }
 
-VbColor dayColour(core::DayColour colour, const Style& style) {
-    switch (colour) {
-    case core::DayColour::Red:
-        return colors::Red;
-    case core::DayColour::Saturday:
-        return style.saturday;
-    case core::DayColour::Plain:
-        break;
-    }
-    return colors::Black;
+core::DayPalette dayPalette(const Style& style) {
+    return {colors::Black, style.saturday, colors::Red};
 }
 
 // Month m at its origin: the number, the headers from x + 50 every 270 twips, then the days
 // cell by cell, 220 twips a week, single digits 60 twips in.
-void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& style,
-                 int dayStretch, core::HolidayRules rules) {
+void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& style, int dayStretch,
+                 core::HolidayRules rules) {
     const int x = 2200 * ((month - 1) % 4 + 1) - 2000;
     const int y = 2000 * ((month - 1) / 4 + 1) - 1800;
     texts.append(text(x + 700, y, numberText(month), style.monthColour, style.monthPoints));
-    static const std::array<const char16_t*, 7> headers = {u"日", u"月", u"火", u"水",
-                                                           u"木", u"金", u"土"};
     for (int i = 0; i < 7; ++i) {
         const VbColor colour = i == 0 ? colors::Red : i == 6 ? style.saturdayHeader : colors::Black;
-        texts.append(text(x + 50 + 270 * i, y + 300, QString::fromUtf16(headers[size_t(i)]), colour,
+        texts.append(text(x + 50 + 270 * i, y + 300,
+                          QString::fromUtf16(core::WeekdayCaptions[size_t(i)]), colour,
                           style.dayPoints));
     }
     const core::MonthColouring m = core::colourMonth(year, qint16(month), rules);
     for (int d = 1; d <= m.daysInMonth; ++d) {
         const int cell = core::cellOfDay(d, m.firstWeekday);
-        const int column = (cell - 1) % 7;
-        const int week = (cell - 1) / 7;
-        PageText day = text(x + 270 * column + (d < 10 ? 60 : 0), y + 500 + 220 * week,
-                            numberText(d), dayColour(m.days[size_t(d)], style), style.dayPoints);
+        PageText day = text(x + 270 * core::columnOfCell(cell) + (d < 10 ? 60 : 0),
+                            y + 500 + 220 * core::rowOfCell(cell), numberText(d),
+                            dayPalette(style)[m.days[size_t(d)]], style.dayPoints);
         if (d >= 10)
             day.stretch = dayStretch;
         texts.append(day);
