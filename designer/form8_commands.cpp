@@ -23,8 +23,8 @@ namespace {
 
 // The printer's sheet in twips.
 QSizeF paperTwips(const QPrinter& printer) {
-    constexpr double TwipsPerMillimetre = 1440 / 25.4;
-    return printer.pageLayout().fullRect(QPageLayout::Millimeter).size() * TwipsPerMillimetre;
+    return printer.pageLayout().fullRect(QPageLayout::Millimeter).size() *
+           platform::TwipsPerMillimetre;
 }
 
 } // namespace

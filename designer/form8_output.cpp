@@ -10,12 +10,11 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
+#include "platform/units.h"
 #include "platform/window_registry.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
-
-#include <cmath>
 
 namespace designer {
 
@@ -23,18 +22,12 @@ using namespace platform;
 
 namespace {
 
-constexpr double TwipsPerInch = 1440;
-
 bool agreed(Dialogs& dialogs, const QString& question, const QString& title) {
     return dialogs.message(question, Buttons::OkCancel, title) == Answer::Ok;
 }
 
 void reportError(Dialogs& dialogs, const QString& why) {
     dialogs.message(why, Buttons::Ok, QStringLiteral("エラー"), Icon::Exclamation);
-}
-
-int dots(double twips, int dotsPerInch) {
-    return int(std::lround(twips * dotsPerInch / TwipsPerInch));
 }
 
 } // namespace
@@ -50,7 +43,8 @@ void Form8::printClicked() {
     const auto jobEnds = qScopeGuard([this] { printing_ = false; });
     setUpPrinter();
     const int dpi = services_.printer.dotsPerInch();
-    const QSize sheet(dots(page_.paper.width(), dpi), dots(page_.paper.height(), dpi));
+    const QSize sheet(twipsToDots(page_.paper.width(), dpi),
+                      twipsToDots(page_.paper.height(), dpi));
     // Only the part of the picture on the sheet is read, no finer than the sheet shows it.
     std::optional<PicturePart> picture;
     if (page_.picture.PictureState > 0)

@@ -20,16 +20,11 @@ namespace designer {
 
 namespace {
 
-constexpr double InchesPerMetre = 1 / 0.0254;
 // The titles' boxes get room for a scaled font that runs a little wider than measured.
 constexpr double TitleWidening = 1.1;
 
 bool fitsSixteenBits(double twips) {
     return twips >= 0 && twips <= std::numeric_limits<qint16>::max();
-}
-
-int pixels(double twips) {
-    return int(std::lround(twips / platform::TwipsPerPixel));
 }
 
 // A text's box rendered on its own: the caption in `fore` on `back`.
@@ -55,8 +50,8 @@ void composeText(QImage& canvas, const SaveCanvas& c, const PageText& t, bool ti
     TextFont font = t.font;
     font.points *= c.fontScale;
     const QSize measured = measureLabel(t.caption, font);
-    const QSize size(pixels(measured.width() * (title ? TitleWidening : 1.0)),
-                     pixels(measured.height()));
+    const QSize size(platform::nearestPixels(measured.width() * (title ? TitleWidening : 1.0)),
+                     platform::nearestPixels(measured.height()));
     const QPoint at(int(std::lround(t.left * c.kx)), int(std::lround(t.top * c.ky)));
     const QFont qfont = previewFont(font);
     const QImage text =
@@ -84,7 +79,7 @@ std::optional<SaveCanvas> saveCanvas(const Page& page, QSize ownPixels) {
     if (!fitsSixteenBits(gw) || !fitsSixteenBits(gh))
         return std::nullopt;
     SaveCanvas c;
-    c.pixels = QSize(pixels(gw), pixels(gh));
+    c.pixels = QSize(platform::nearestPixels(gw), platform::nearestPixels(gh));
     if (c.pixels.isEmpty())
         return std::nullopt;
     c.kx = double(c.pixels.width()) / FrameWidth;
@@ -92,9 +87,10 @@ std::optional<SaveCanvas> saveCanvas(const Page& page, QSize ownPixels) {
     c.fontScale = page.A4Page > 0 || ownPixels.isEmpty() ? (e / FrameWidth + f / FrameHeight) / 2
                                                          : (nw / pic.width + nh / pic.height) / 2;
     const QPoint at(int(std::lround(c.kx * pic.left)), int(std::lround(c.ky * pic.top)));
-    c.picture = page.A4Page > 0 ? QRect(at, QSize(pixels(pic.width / FrameWidth * e),
-                                                  pixels(pic.height / FrameHeight * f)))
-                                : QRect(at, ownPixels);
+    c.picture = page.A4Page > 0
+                    ? QRect(at, QSize(platform::nearestPixels(pic.width / FrameWidth * e),
+                                      platform::nearestPixels(pic.height / FrameHeight * f)))
+                    : QRect(at, ownPixels);
     return c;
 }
 
@@ -177,7 +173,7 @@ QRectF printedPictureRect(const Page& page, QSize pixels) {
 QImage composePrintedPage(const Page& page, const core::PageStyle& style,
                           const platform::PicturePart& picture, QSize pixels, int dotsPerInch) {
     QImage sheet(pixels, QImage::Format_RGB32);
-    sheet.setDotsPerMeterX(int(std::lround(dotsPerInch * InchesPerMetre)));
+    sheet.setDotsPerMeterX(platform::dotsPerMetre(dotsPerInch));
     sheet.setDotsPerMeterY(sheet.dotsPerMeterX());
     sheet.fill(Qt::white);
     Sheet s(sheet);

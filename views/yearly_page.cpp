@@ -45,7 +45,7 @@ int dayStretch(YearlyStyle which, double points) {
     double widest = 0;
     for (int d = 10; d <= 31; ++d)
         widest = std::max(widest, metrics.tightBoundingRect(QString::number(d)).width());
-    const double emboldened = points * 96 / 72 / 24;
+    const double emboldened = platform::pointsToDots(points, platform::ScreenDotsPerInch) / 24;
     const double room = platform::toPixels(270) - emboldened - DayGapPixels;
     return std::clamp(int(std::floor(100 * room / widest)), 50, 100);
 }

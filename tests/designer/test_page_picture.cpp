@@ -26,8 +26,8 @@ private slots:
     // On paper the picture keeps its own resolution; the preview shows it at the page's scale.
     void pictureGetsItsPaperSize() {
         const Page page = shown();
-        QCOMPARE(page.picture.width, 3720 * 9000 / A4WidthTwips);
-        QCOMPARE(page.picture.height, 5260 * 6000 / A4HeightTwips);
+        QCOMPARE(page.picture.width, 3720 * 9000 / platform::A4Paper.widthTwips());
+        QCOMPARE(page.picture.height, 5260 * 6000 / platform::A4Paper.heightTwips());
         QCOMPARE(page.picture.PreviewAspect, page.picture.width / page.picture.height);
         QCOMPARE(page.picture.left, 240.0);
         QCOMPARE(page.picture.top, 240.0);
