@@ -122,11 +122,11 @@ void Form8::connectControls() {
     connect(SSCommand6, &SSCommand::Click, this, &Form8::printerClicked);
     connect(SSCommand7, &SSCommand::Click, this, &Form8::fontClicked);
     connect(SpinButton1, &SpinButton::SpinUp, this, [this] {
-        SpinPicture(page_.picture, +1);
+        spinPicture(page_.picture, +1);
         showPreview();
     });
     connect(SpinButton1, &SpinButton::SpinDown, this, [this] {
-        SpinPicture(page_.picture, -1);
+        spinPicture(page_.picture, -1);
         showPreview();
     });
     connect(SSCheck1, &SSCheck::Click, this, [this] {
@@ -185,7 +185,7 @@ void Form8::keyPressEvent(QKeyEvent* e) {
 }
 
 bool Form8::movePicture(const QKeyEvent& e) {
-    if (!MovePicture(page_.picture, e.key(), e.modifiers()))
+    if (!movePicture(page_.picture, e.key(), e.modifiers()))
         return false;
     showPreview();
     return true;

@@ -61,7 +61,7 @@ public:
     // The holiday rules changed: the month on the page, if any, is coloured anew.
     void RecolourHolidays();
     // The colour and size dialog's "中止": its colours and the style's title fonts.
-    void ApplyPageSettings(const PageColours& colours);
+    void applySettings(const PageColours& colours);
 
 protected:
     void Load() override;

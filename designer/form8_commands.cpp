@@ -57,7 +57,7 @@ void Form8::CollectHolidayCells() {
     designer::CollectHolidayCells(page_, state_.Style);
 }
 
-void Form8::ApplyPageSettings(const PageColours& colours) {
+void Form8::applySettings(const PageColours& colours) {
     applyPageSettings(page_, state_.Style, colours, state_.ViewYear, measureLabel);
     showPreview();
 }

@@ -154,7 +154,7 @@ private:
 
 // An element's face, size, bold and italic; strikethrough and underline stay as the font
 // command left the printer's font.
-QFont printedFont(const Page& page, const core::PageStyle& style, int element) {
+QFont printedFont(const Page& page, const core::PageStyle& style, core::FontElement element) {
     QFont font = previewFont(elementFont(style, element, style.StyleFontSize[size_t(element)]));
     font.setStrikeOut(page.printerFont.strikethrough);
     font.setUnderline(page.printerFont.underline);
@@ -181,10 +181,10 @@ QImage composePrintedPage(const Page& page, const core::PageStyle& style,
         s.andPicture(picture);
     const platform::VbColor titleColour =
         style.CustomColours >= 0 ? page.year.fore : platform::colors::Black;
-    s.text(page.year, printedFont(page, style, 1), titleColour);
-    s.text(page.month, printedFont(page, style, 2),
+    s.text(page.year, printedFont(page, style, core::FontElement::Year), titleColour);
+    s.text(page.month, printedFont(page, style, core::FontElement::Month),
            style.CustomColours >= 0 ? page.month.fore : platform::colors::Black);
-    const QFont grid = printedFont(page, style, 3);
+    const QFont grid = printedFont(page, style, core::FontElement::Grid);
     for (int i = 0; i < 7; ++i)
         s.text(page.headers[size_t(i)], grid, printedColumnColour(page, style, i + 1));
     for (size_t n = 1; n < page.cells.size(); ++n) {

@@ -13,7 +13,7 @@ namespace designer {
 namespace {
 
 // A title sized from its style element, measured on the widest year; it then shows `caption`.
-void sizeTitle(Page& page, PageText& title, const core::PageStyle& style, int element,
+void sizeTitle(Page& page, PageText& title, const core::PageStyle& style, core::FontElement element,
                const QString& caption, const TextMeasure& measure) {
     if (!title.autoSize)
         return;
@@ -49,8 +49,9 @@ void applyPageSettings(Page& page, core::PageStyle& style, const PageColours& co
             fore = colours.sunday;
         page.cells[size_t(n)].fore = fore;
     }
-    sizeTitle(page, page.year, style, 1, platform::decimalText(viewYear), measure);
-    sizeTitle(page, page.month, style, 2, style.DesignerMonthText, measure);
+    sizeTitle(page, page.year, style, core::FontElement::Year, platform::decimalText(viewYear),
+              measure);
+    sizeTitle(page, page.month, style, core::FontElement::Month, style.DesignerMonthText, measure);
     style.CustomColours = 1;
     style.TitleFontsSeparate = 1;
     fitAutoSize(page, measure);

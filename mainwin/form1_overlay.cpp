@@ -72,7 +72,7 @@ void Form1::hideLeftHalf() {
     for (QWidget* w : leftHalfControls()) {
         w->hide();
     }
-    SSCheck[12]->move(0, 0);
+    SSCheck[12]->moveTwips(0, 0);
 }
 
 void Form1::ShowOverlayLayout() {
@@ -112,7 +112,7 @@ void Form1::hideBoxClicked() {
     // The overlay shares the side grid's places: left showing after printing the "最大"
     // layout, it would be drawn over the grid.
     setOverlayVisible(false);
-    SSCheck[12]->move(state_.HideCheckLeft, qRound(state_.HideCheckTop));
+    SSCheck[12]->moveTwips(state_.HideCheckLeft, qRound(state_.HideCheckTop));
 }
 
 void Form1::dateBarsBoxClicked() {

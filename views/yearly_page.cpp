@@ -13,7 +13,7 @@
 
 namespace views {
 
-using platform::PageText;
+using platform::DrawnText;
 using platform::VbColor;
 namespace colors = platform::colors;
 
@@ -62,7 +62,7 @@ QString numberText(int value) {
     return platform::printedNumber(value) + QLatin1Char(' ');
 }
 
-PageText text(int x, int y, const QString& s, VbColor colour, double points) {
+DrawnText text(int x, int y, const QString& s, VbColor colour, double points) {
     return {QPointF(x, y), s, colour, platform::faces::PGothic, points, true};
 }
 
@@ -72,8 +72,8 @@ core::DayPalette dayPalette(const Style& style) {
 
 // Month m at its origin: the number, the headers from x + 50 every 270 twips, then the days
 // cell by cell, 220 twips a week, single digits 60 twips in.
-void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& style, int dayStretch,
-                 core::HolidayRules rules) {
+void appendMonth(QList<DrawnText>& texts, qint16 year, int month, const Style& style,
+                 int dayStretch, core::HolidayRules rules) {
     const int x = 2200 * ((month - 1) % 4 + 1) - 2000;
     const int y = 2000 * ((month - 1) / 4 + 1) - 1800;
     texts.append(text(x + 700, y, numberText(month), style.monthColour, style.monthPoints));
@@ -86,9 +86,9 @@ void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& st
     const core::MonthColouring m = core::colourMonth(year, qint16(month), rules);
     for (int d = 1; d <= m.daysInMonth; ++d) {
         const int cell = core::cellOfDay(d, m.firstWeekday);
-        PageText day = text(x + 270 * core::columnOfCell(cell) + (d < 10 ? 60 : 0),
-                            y + 500 + 220 * core::rowOfCell(cell), numberText(d),
-                            dayPalette(style)[m.days[size_t(d)]], style.dayPoints);
+        DrawnText day = text(x + 270 * core::columnOfCell(cell) + (d < 10 ? 60 : 0),
+                             y + 500 + 220 * core::rowOfCell(cell), numberText(d),
+                             dayPalette(style)[m.days[size_t(d)]], style.dayPoints);
         if (d >= 10)
             day.stretch = dayStretch;
         texts.append(day);
@@ -97,9 +97,9 @@ void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& st
 
 } // namespace
 
-QList<PageText> yearlyTexts(qint16 year, YearlyStyle which, core::HolidayRules rules) {
+QList<DrawnText> yearlyTexts(qint16 year, YearlyStyle which, core::HolidayRules rules) {
     const Style& style = styleOf(which);
-    QList<PageText> texts;
+    QList<DrawnText> texts;
     texts.reserve(1 + 12 * 39);
     texts.append(text(100, 100, numberText(year), Magenta, style.yearPoints));
     const int stretch = dayStretch(which, style.dayPoints);
@@ -112,7 +112,7 @@ platform::TextPage yearlyPrintPage(qint16 year, core::HolidayRules rules, double
                                    double clientHeight) {
     platform::TextPage page{QPageSize(QPageSize::A4), QPageLayout::Landscape, QSizeF(300, 210),
                             yearlyTexts(year, YearlyStyle::Printed, rules)};
-    for (PageText& t : page.texts)
+    for (DrawnText& t : page.texts)
         t.at = QPointF(300 * t.at.x() / clientWidth, 210 * t.at.y() / clientHeight);
     return page;
 }
