@@ -174,17 +174,17 @@ void Form8::showPreview() {
 }
 
 bool Form8::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && movePicture(static_cast<QKeyEvent&>(*event)))
+    if (event->type() == QEvent::KeyPress && pictureKeyPressed(static_cast<QKeyEvent&>(*event)))
         return true;
     return Form::eventFilter(watched, event);
 }
 
 void Form8::keyPressEvent(QKeyEvent* e) {
-    if (!movePicture(*e))
+    if (!pictureKeyPressed(*e))
         Form::keyPressEvent(e);
 }
 
-bool Form8::movePicture(const QKeyEvent& e) {
+bool Form8::pictureKeyPressed(const QKeyEvent& e) {
     if (!movePicture(page_.picture, e.key(), e.modifiers()))
         return false;
     showPreview();

@@ -85,7 +85,7 @@ private:
     bool printGoesOn();
     void saveClicked();
     void settingsClicked();
-    bool movePicture(const QKeyEvent& e);
+    bool pictureKeyPressed(const QKeyEvent& e);
 
     core::Veldor1& state_;
     platform::Services& services_;

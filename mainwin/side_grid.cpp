@@ -9,7 +9,7 @@ namespace mainwin {
 using platform::VbColor;
 namespace colors = platform::colors;
 
-constexpr core::DayPalette SidePalette{SideCell{}.fore, colors::Blue, colors::Red};
+const core::DayPalette SidePalette{SideCell{}.fore, colors::Blue, colors::Red};
 
 std::array<SideCell, 43> sideGridCells(const core::MonthColouring& month, int todayDay) {
     std::array<SideCell, 43> cells{};
