@@ -122,11 +122,11 @@ void Form8::connectControls() {
     connect(SSCommand6, &SSCommand::Click, this, &Form8::printerClicked);
     connect(SSCommand7, &SSCommand::Click, this, &Form8::fontClicked);
     connect(SpinButton1, &SpinButton::SpinUp, this, [this] {
-        SpinPicture(page_.picture, +1);
+        spinPicture(page_.picture, +1);
         showPreview();
     });
     connect(SpinButton1, &SpinButton::SpinDown, this, [this] {
-        SpinPicture(page_.picture, -1);
+        spinPicture(page_.picture, -1);
         showPreview();
     });
     connect(SSCheck1, &SSCheck::Click, this, [this] {
@@ -174,18 +174,18 @@ void Form8::showPreview() {
 }
 
 bool Form8::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && movePicture(static_cast<QKeyEvent&>(*event)))
+    if (event->type() == QEvent::KeyPress && pictureKeyPressed(static_cast<QKeyEvent&>(*event)))
         return true;
     return Form::eventFilter(watched, event);
 }
 
 void Form8::keyPressEvent(QKeyEvent* e) {
-    if (!movePicture(*e))
+    if (!pictureKeyPressed(*e))
         Form::keyPressEvent(e);
 }
 
-bool Form8::movePicture(const QKeyEvent& e) {
-    if (!MovePicture(page_.picture, e.key(), e.modifiers()))
+bool Form8::pictureKeyPressed(const QKeyEvent& e) {
+    if (!movePicture(page_.picture, e.key(), e.modifiers()))
         return false;
     showPreview();
     return true;

@@ -161,7 +161,7 @@ void Form2::Load() {
     SelectedMode = state_.ImageMode;
     if (state_.ImageMode >= 1 && state_.ImageMode <= 5)
         SSOption1[size_t(state_.ImageMode)]->setValue(true);
-    const int slotCount = std::clamp(int(state_.ImageSlotCount), 0, 21);
+    const int slotCount = std::clamp(int(state_.ImageSlotCount), 0, core::PictureSlotCount);
     for (int i = 1; i <= slotCount; ++i)
         DialogSlotPaths[size_t(i)] = state_.ImagePaths[size_t(i)];
     for (const char16_t* text : SlotTexts)
