@@ -10,6 +10,7 @@
 #include "platform/named.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
 #include <QKeyEvent>
@@ -44,9 +45,9 @@ Form8::Form8(core::Veldor1& state, Services& services, WindowRegistry& windows)
 void Form8::buildControls() {
     setObjectName(QStringLiteral("Form8"));
     setCaption(QStringLiteral("カレンダー作成"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowFrame(*this, Sizing::Fixed,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                       Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::PGothic, 9));
     setBackColor(colors::Grey);
     setClientSizeTwips(4980, 6108);
@@ -153,8 +154,7 @@ void Form8::connectControls() {
 void Form8::Load() {
     services_.printer.lookForPrinters();
     if (!setUpPrinter()) {
-        services_.dialogs.message(QStringLiteral("　　プリンタの設定がおかしい"), Buttons::Ok,
-                                  QStringLiteral("エラー"));
+        showError(services_.dialogs, QStringLiteral("　　プリンタの設定がおかしい"), Icon::None);
         return;
     }
     resetPageStyle(state_.Style, CommonDialog1.Font);

@@ -5,6 +5,7 @@
 #include "designer/style_fonts.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
 namespace designer {
@@ -14,9 +15,9 @@ using namespace platform;
 Form9::Form9(core::Veldor1& state, WindowRegistry& windows) : state_(state), windows_(windows) {
     setObjectName(QStringLiteral("Form9"));
     setCaption(QStringLiteral("色とサイズの設定"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowFrame(*this, Sizing::Fixed,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                       Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::PGothic, 9));
     setBackColor(colors::Grey);
     setClientSizeTwips(3528, 2796);

@@ -41,9 +41,8 @@ void Form1::browseBoxClicked() {
     const auto lines = platform::readLines(pictures::dailyListFile());
     if (!lines || lines->size() < pictures::DailyListHeaderLines) {
         browse_.reset();
-        services_.dialogs.message(QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしい"),
-                                  platform::Buttons::Ok, QStringLiteral("エラー"),
-                                  platform::Icon::Exclamation);
+        platform::showError(services_.dialogs,
+                            QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしい"));
         ++state_.FilesClosedCount;
         return;
     }

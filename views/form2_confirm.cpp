@@ -20,8 +20,6 @@ using namespace platform;
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("エラー");
-
 QStringList slotPaths(const core::Veldor1& state) {
     QStringList paths;
     for (int i = 1; i <= core::PictureSlotCount; ++i)
@@ -69,7 +67,7 @@ void Form2::confirmClicked() {
         const WriteResult result = core::writeSettingsFile(
             currentDirFile(core::SettingsFileName), state.ImageMode, slotPaths(state), checks);
         if (!result.ok) {
-            dialogs.message(result.error, Buttons::Ok, ErrorTitle, Icon::Exclamation);
+            showError(dialogs, result.error);
             return;
         }
     }
