@@ -2,6 +2,7 @@
 
 #include "core/veldor1.h"
 #include "platform/dialogs.h"
+#include "platform/draw_texts.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
 #include "platform/printer.h"
