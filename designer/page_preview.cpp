@@ -42,21 +42,6 @@ void PreviewLabel::paintEvent(QPaintEvent* e) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
-
-void PictureBox::setPicture(const QImage& picture) {
-    picture_ = picture;
-    update();
-}
-
-void PictureBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), picture_);
-}
-
 PagePreview::PagePreview(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::NoFrame);
     QPalette p = palette();
@@ -64,7 +49,7 @@ PagePreview::PagePreview(QWidget* parent) : QFrame(parent) {
     setPalette(p);
     setAutoFillBackground(true);
     // The picture lies under the texts.
-    Image1 = named(new PictureBox(this), QStringLiteral("Image1"));
+    Image1 = named(new PictureView(this), QStringLiteral("Image1"));
     Label1 = named(new PreviewLabel(this), QStringLiteral("Label1"));
     Label2 = named(new PreviewLabel(this), QStringLiteral("Label2"));
     Label5 = named(new PreviewLabel(this), QStringLiteral("Label5"));

@@ -121,7 +121,9 @@ private:
     void setOuterSizeTwips(int width, int height);
     QSize designOuterSizeTwips() const;
     void restoreDesignSize();
-    void loadMasked(const QString& path);
+    // What showing a picture came to: "ﾏｽｸ" empties the box whatever the picture.
+    enum class PictureShown { Masked, Loaded, Unreadable };
+    PictureShown showPicture(const QString& path);
     void sizeBoxClicked();
     void ratioBoxClicked();
     void largestBoxClicked();

@@ -64,11 +64,11 @@ void Form1::browseStep() {
         }
         const QString path = browse_->lines[browse_->next++];
         if (SSCheck[1]->value()) {
-            if (SSCheck[10]->value()) {
-                Image1->clearPicture();
-            } else if (!Image1->loadPicture(path)) {
+            const PictureShown shown = showPicture(path);
+            if (shown == PictureShown::Unreadable) {
                 continue; // an unreadable picture is skipped, whatever the caption
-            } else {
+            }
+            if (shown == PictureShown::Loaded) {
                 FitWindowToPicture();
             }
         }
