@@ -101,9 +101,11 @@ void PictureView::paintEvent(QPaintEvent* e) {
     const QRect inside = contentsRect();
     QPainter painter(this);
     if (!stretch_) {
-        painter.drawImage(QStyle::alignedRect(layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter,
-                                              decoded_.size(), inside),
-                          decoded_);
+        // Only what falls inside the frame is shown; the frame stays whole.
+        const QRect aligned = QStyle::alignedRect(
+            layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, decoded_.size(), inside);
+        const QRect part = aligned.intersected(inside);
+        painter.drawImage(part.topLeft(), decoded_, part.translated(-aligned.topLeft()));
         return;
     }
     if (scaling_ == Scaling::Bilinear) {

@@ -104,6 +104,22 @@ private slots:
         QCOMPARE(shown.pixelColor(0, 0), view.palette().color(QPalette::WindowText));
     }
 
+    // At its own size the picture is shown inside the frame, which stays whole around it.
+    void ownSizeKeepsTheFrame() {
+        testing::TemporaryCurrentDir dir;
+        PictureView view;
+        view.setFrameStyle(QFrame::Box | QFrame::Plain);
+        view.setStretch(false);
+        view.resize(400, 300);
+        QVERIFY(view.loadPicture(writeHalves(QStringLiteral("halves.bmp"))));
+        const QImage shown = view.grab().toImage();
+        const QColor frame = view.palette().color(QPalette::WindowText);
+        for (const QPoint at : {QPoint(100, 0), QPoint(300, 299), QPoint(399, 150)})
+            QCOMPARE(shown.pixelColor(at), frame);
+        QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(398, 298), QColor(Qt::blue));
+    }
+
     // A file that cannot be read leaves the picture shown; an empty path empties the view.
     void keepsThePictureWhenAFileCannotBeRead() {
         testing::TemporaryCurrentDir dir;
