@@ -5,7 +5,6 @@
 #include "designer/form9.h"
 #include "designer/month_layout.h"
 #include "designer/page_picture.h"
-#include "designer/picture_file.h"
 #include "designer/preview_fonts.h"
 #include "designer/style_fonts.h"
 #include "designer/text_measure.h"
@@ -88,19 +87,18 @@ bool Form8::loadPicture(qint16 slot) {
     const QString path = core::isPictureSlot(slot) ? state_.ImagePaths[size_t(slot)] : QString();
     p.path.clear();
     p.PictureState = 0;
-    Frame1->Image1->setPicture({});
+    Frame1->Image1->clearPicture();
     if (path.isEmpty() || state_.Style.DesignerPictureOn <= 0)
         return true;
-    const auto picture = readPictureFile(path);
-    if (!picture) {
+    if (!Frame1->Image1->loadPicture(path)) {
         p.PictureState = -1;
         return false;
     }
     p.path = path;
     p.PictureState = 1;
-    Frame1->Image1->setPicture(picture->image);
-    sizePictureForPaper(page_, QSizeF(platform::toTwips(picture->ownPixels.width()),
-                                      platform::toTwips(picture->ownPixels.height())));
+    const QSize own = Frame1->Image1->pictureSize();
+    sizePictureForPaper(page_,
+                        QSizeF(platform::toTwips(own.width()), platform::toTwips(own.height())));
     return true;
 }
 

@@ -11,6 +11,14 @@ namespace designer {
 
 using namespace platform;
 
+namespace {
+
+// Enough for the preview page even when the spin button makes the picture several times larger
+// than the page.
+constexpr int LargestPreviewPixels = 1024;
+
+} // namespace
+
 PreviewLabel::PreviewLabel(QWidget* parent) : VbControl(parent) {
     setAlignment(Qt::AlignCenter);
 }
@@ -32,21 +40,6 @@ void PreviewLabel::paintEvent(QPaintEvent* e) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
-PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {}
-
-void PictureBox::setPicture(const QImage& picture) {
-    picture_ = picture;
-    update();
-}
-
-void PictureBox::paintEvent(QPaintEvent*) {
-    if (picture_.isNull())
-        return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(rect(), picture_);
-}
-
 PagePreview::PagePreview(QWidget* parent) : QFrame(parent) {
     setFrameStyle(QFrame::NoFrame);
     QPalette p = palette();
@@ -54,7 +47,11 @@ PagePreview::PagePreview(QWidget* parent) : QFrame(parent) {
     setPalette(p);
     setAutoFillBackground(true);
     // The picture lies under the texts.
-    Image1 = named(new PictureBox(this), QStringLiteral("Image1"));
+    Image1 = named(new PictureView(this), QStringLiteral("Image1"));
+    // One working copy serves every scale of the page; printing and saving read the file again
+    // at their own resolution.
+    Image1->setDecodeAt(DecodeAt::Limit, QSize(LargestPreviewPixels, LargestPreviewPixels));
+    Image1->setScaling(Scaling::Bilinear);
     Label1 = named(new PreviewLabel(this), QStringLiteral("Label1"));
     Label2 = named(new PreviewLabel(this), QStringLiteral("Label2"));
     Label5 = named(new PreviewLabel(this), QStringLiteral("Label5"));

@@ -2,9 +2,9 @@
 
 #include "designer/page.h"
 #include "platform/controls.h"
+#include "platform/picture_view.h"
 
 #include <QFrame>
-#include <QImage>
 
 #include <array>
 
@@ -22,21 +22,6 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 };
 
-// The page's picture, stretched over its box.
-class PictureBox : public QWidget {
-    Q_OBJECT
-public:
-    explicit PictureBox(QWidget* parent = nullptr);
-    void setPicture(const QImage& picture);
-    const QImage& picture() const { return picture_; }
-
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
-private:
-    QImage picture_;
-};
-
 // The preview page (Frame1): the sheet at the scale of the window, showing a Page.
 class PagePreview : public QFrame {
     Q_OBJECT
@@ -44,7 +29,7 @@ public:
     explicit PagePreview(QWidget* parent = nullptr);
     void showPage(const Page& page);
 
-    PictureBox* Image1;
+    platform::PictureView* Image1;
     PreviewLabel* Label1;
     PreviewLabel* Label2;
     PreviewLabel* Label5;

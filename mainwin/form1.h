@@ -136,7 +136,9 @@ private:
     void setOuterSizeTwips(int width, int height);
     QSize designOuterSizeTwips() const;
     void restoreDesignSize();
-    void loadMasked(const QString& path);
+    // What a picture coming up came to in the box; see pictures::pictureAction.
+    enum class PictureShown { Kept, Masked, Loaded, Unreadable };
+    PictureShown showPicture(const QString& path);
     void sizeBoxClicked();
     void ratioBoxClicked();
     void largestBoxClicked();

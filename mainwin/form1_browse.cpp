@@ -62,14 +62,12 @@ void Form1::browseStep() {
             return;
         }
         const QString path = browse_->lines[browse_->next++];
-        if (SSCheck[1]->value()) {
-            if (SSCheck[10]->value()) {
-                Image1->clearPicture();
-            } else if (!Image1->loadPicture(path)) {
-                continue; // an unreadable picture is skipped, whatever the caption
-            } else {
-                FitWindowToPicture();
-            }
+        const PictureShown shown = showPicture(path);
+        if (shown == PictureShown::Unreadable) {
+            continue; // an unreadable picture is skipped, whatever the caption
+        }
+        if (shown == PictureShown::Loaded) {
+            FitWindowToPicture();
         }
         fitRatioWhenFree();
         if (SSCommand[4]->caption() == OneByOne) {

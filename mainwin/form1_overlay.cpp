@@ -5,6 +5,7 @@
 #include "core/month_colouring.h"
 #include "core/veldor1.h"
 #include "mainwin/text_color.h"
+#include "pictures/picture_action.h"
 #include "platform/numbers.h"
 #include "platform/twips.h"
 
@@ -127,8 +128,9 @@ void Form1::dateBarsBoxClicked() {
     }
 }
 
+// The box follows "ﾏｽｸ" even while pictures are off.
 void Form1::maskBoxClicked() {
-    if (SSCheck[10]->value()) {
+    if (pictures::pictureAction(true, SSCheck[10]->value()) == pictures::PictureAction::Empty) {
         Image1->clearPicture();
         return;
     }

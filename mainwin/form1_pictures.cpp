@@ -3,10 +3,11 @@
 #include "core/settings_file.h"
 #include "core/veldor1.h"
 #include "pictures/daily_pick.h"
+#include "pictures/picture_action.h"
+#include "pictures/picture_fit.h"
 #include "pictures/slot.h"
 #include "platform/clock.h"
 #include "platform/dialogs.h"
-#include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 
@@ -14,7 +15,6 @@ namespace mainwin {
 
 namespace {
 constexpr int OverlayImageCorner = 10;
-constexpr int MinimumFittedWidth = 4000;
 } // namespace
 
 qint16 Form1::selectSlot() const {
@@ -22,11 +22,13 @@ qint16 Form1::selectSlot() const {
 }
 
 void Form1::ShowModePicture() {
-    if (SSCheck[1]->value()) {
-        if (SSCheck[10]->value()) {
-            Image1->clearPicture(); // "ﾏｽｸ" blanks every picture load
-            return;
-        }
+    const pictures::PictureAction action =
+        pictures::pictureAction(SSCheck[1]->value(), SSCheck[10]->value());
+    if (action == pictures::PictureAction::Empty) {
+        Image1->clearPicture();
+        return;
+    }
+    if (action == pictures::PictureAction::Load) {
         const qint16 slot = selectSlot();
         state_.CurrentSlot = slot;
         const QString path = slot > 0 ? state_.ImagePaths[slot] : QString();
@@ -57,16 +59,14 @@ void Form1::PickDailyPicture() {
         return; // the picture on screen stays
     }
     state_.DailyPicturePath = pick.picture;
-    if (SSCheck[1]->value()) {
-        if (SSCheck[10]->value()) {
-            Image1->clearPicture();
-            return;
-        }
-        if (!Image1->loadPicture(pick.picture)) {
-            pictures::reportDailyPictureMissing(services_.dialogs);
-            ++state_.FilesClosedCount;
-            return;
-        }
+    const PictureShown shown = showPicture(pick.picture);
+    if (shown == PictureShown::Masked) {
+        return;
+    }
+    if (shown == PictureShown::Unreadable) {
+        pictures::reportDailyPictureMissing(services_.dialogs);
+        ++state_.FilesClosedCount;
+        return;
     }
     state_.CurrentPicturePath = pick.picture;
     fitRatioWhenFree();
@@ -91,30 +91,16 @@ void Form1::FitPictureRatio() {
     if (own.isEmpty()) {
         return;
     }
-    const double r = double(own.height()) / own.width();
-    const double h = r * state_.BaseImageWidth;
-    if (h > state_.BaseImageHeight) {
-        Image1->resizeTwips(int(platform::roundHalfEven(state_.BaseImageHeight / r)),
-                            state_.BaseImageHeight);
-    } else {
-        Image1->resizeTwips(state_.BaseImageWidth, int(platform::roundHalfEven(h)));
-    }
+    const QSize fitted =
+        pictures::fittedToRatio(own, QSize(state_.BaseImageWidth, state_.BaseImageHeight));
+    Image1->resizeTwips(fitted.width(), fitted.height());
 }
 
 void Form1::FitWindowToPicture() {
-    const QRect image = Image1->geometryTwips();
-    const int frame = outerHeightTwips() - clientHeightTwips();
-    const int h = image.top() + image.height() + frame + 100;
-    int height = h;
-    const QSize base = designOuterSizeTwips();
-    if (h < base.height()) {
-        height = base.height();
-    } else if (topTwips() + h > state_.MaxFormHeight) {
-        height = state_.MaxFormHeight - topTwips();
-    }
-    const int w = std::max(image.left() + image.width() + 200, MinimumFittedWidth);
-    const int width = leftTwips() + w > state_.MaxFormWidth ? state_.MaxFormWidth - leftTwips() : w;
-    setOuterSizeTwips(width, height);
+    const QSize outer = pictures::windowFittedToPicture(
+        {Image1->geometryTwips(), outerHeightTwips() - clientHeightTwips(), designOuterSizeTwips(),
+         QPoint(leftTwips(), topTwips()), QSize(state_.MaxFormWidth, state_.MaxFormHeight)});
+    setOuterSizeTwips(outer.width(), outer.height());
 }
 
 QSize Form1::designOuterSizeTwips() const {
@@ -172,8 +158,7 @@ void Form1::largestBoxClicked() {
 
 void Form1::showBoxClicked() {
     if (state_.ImageMode == 5) {
-        if (SSCheck[1]->value()) {
-            loadMasked(state_.DailyPicturePath);
+        if (showPicture(state_.DailyPicturePath) != PictureShown::Kept) {
             FitWindowToPicture();
         }
         return;
@@ -184,12 +169,17 @@ void Form1::showBoxClicked() {
     }
 }
 
-void Form1::loadMasked(const QString& path) {
-    if (SSCheck[10]->value()) {
+Form1::PictureShown Form1::showPicture(const QString& path) {
+    switch (pictures::pictureAction(SSCheck[1]->value(), SSCheck[10]->value())) {
+    case pictures::PictureAction::Keep:
+        return PictureShown::Kept;
+    case pictures::PictureAction::Empty:
         Image1->clearPicture();
-    } else {
-        Image1->loadPicture(path);
+        return PictureShown::Masked;
+    case pictures::PictureAction::Load:
+        break;
     }
+    return Image1->loadPicture(path) ? PictureShown::Loaded : PictureShown::Unreadable;
 }
 
 } // namespace mainwin

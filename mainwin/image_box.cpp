@@ -1,26 +1,18 @@
 #include "mainwin/image_box.h"
 
-#include "platform/picture_file.h"
 #include "platform/twips.h"
 
 namespace mainwin {
 
-ImageBox::ImageBox(QWidget* parent) : QLabel(parent) {
+ImageBox::ImageBox(QWidget* parent) : PictureView(parent) {
     setFrameShape(QFrame::Box);
-    setScaledContents(true);
+    // The box has always decoded its picture for its size with the frame.
+    setDecodeAt(platform::DecodeAt::Outside);
 }
 
 void ImageBox::setGeometryTwips(const QRect& twips) {
     twips_ = twips;
-    setGeometry(platform::pixelRect(twips.left(), twips.top(), twips.width(), twips.height()));
-    // A stretched picture decoded for a smaller box is decoded again at the new size.
-    const QSize wanted = platform::shrunkToBox(ownSize_, size());
-    if (stretch_ && hasPicture() &&
-        (decoded_.width() < wanted.width() || decoded_.height() < wanted.height())) {
-        if (decode(path_)) {
-            showDecoded();
-        }
-    }
+    place(platform::pixelRect(twips.left(), twips.top(), twips.width(), twips.height()));
 }
 
 void ImageBox::moveTwips(int left, int top) {
@@ -32,58 +24,24 @@ void ImageBox::resizeTwips(int width, int height) {
 }
 
 bool ImageBox::loadPicture(const QString& path) {
-    if (path.isEmpty()) {
-        clearPicture();
-        return true;
-    }
-    if (!decode(path)) {
+    if (!PictureView::loadPicture(path))
         return false;
-    }
-    path_ = path;
-    showDecoded();
+    fitToOwnSize();
     return true;
-}
-
-// Decoding at the shown size spares a full decode of a large photograph.
-bool ImageBox::decode(const QString& path) {
-    const QSize shown = size();
-    auto read = platform::readPicture(path, [this, shown](QSize own) {
-        return stretch_ ? platform::shrunkToBox(own, shown) : own;
-    });
-    if (!read) {
-        return false;
-    }
-    decoded_ = std::move(read->image);
-    ownSize_ = read->ownPixels;
-    return true;
-}
-
-void ImageBox::clearPicture() {
-    path_.clear();
-    ownSize_ = {};
-    decoded_ = {};
-    clear();
 }
 
 QSize ImageBox::pictureSizeTwips() const {
-    return ownSize_ * platform::TwipsPerPixel;
+    return pictureSize() * platform::TwipsPerPixel;
 }
 
 void ImageBox::setStretch(bool on) {
-    stretch_ = on;
-    setScaledContents(on);
-    if (hasPicture()) {
-        decode(path_);
-        showDecoded();
-    }
+    PictureView::setStretch(on);
+    fitToOwnSize();
 }
 
-void ImageBox::showDecoded() {
-    if (!stretch_) {
-        resizeTwips(ownSize_.width() * platform::TwipsPerPixel,
-                    ownSize_.height() * platform::TwipsPerPixel);
-    }
-    setPixmap(QPixmap::fromImage(decoded_));
+void ImageBox::fitToOwnSize() {
+    if (!stretch() && hasPicture())
+        resizeTwips(pictureSizeTwips().width(), pictureSizeTwips().height());
 }
 
 } // namespace mainwin

@@ -6,6 +6,7 @@
 #include "platform/fonts.h"
 #include "platform/named.h"
 #include "platform/numbers.h"
+#include "platform/picture_view.h"
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/spin_button.h"
@@ -13,7 +14,6 @@
 #include "platform/window_frame.h"
 #include "platform/window_registry.h"
 #include "views/mini_month_layer.h"
-#include "views/picture_box.h"
 
 #include <QMenu>
 
@@ -44,8 +44,11 @@ void Form11::buildControls() {
     setClientSizeTwips(3048, 2184);
     moveTwips(7128, 516);
 
-    Image1 = named(new PictureBox(this), QStringLiteral("Image1"));
+    Image1 = named(new PictureView(this), QStringLiteral("Image1"));
     Image1->setGeometry(pixelRect(0, 0, 3012, 2052));
+    // The picture is decoded at the window's width and painted at whatever height it is given.
+    Image1->setDecodeAt(DecodeAt::Width);
+    Image1->setScaling(Scaling::Bilinear);
     MonthLayer = named(new MiniMonthLayer(state_.WeekdayNames, this), QStringLiteral("MonthLayer"));
     MonthLayer->setGeometry(rect());
     SpinButton1 = named(new SpinButton(Qt::Vertical, this), QStringLiteral("SpinButton1"));
@@ -71,8 +74,8 @@ void Form11::connectControls() {
     connect(SpinButton1, &SpinButton::SpinUp, this, [this] { stepYear(-1); });
     connect(SpinButton2, &SpinButton::SpinDown, this, [this] { stepMonth(1); });
     connect(SpinButton2, &SpinButton::SpinUp, this, [this] { stepMonth(-1); });
-    connect(Image1, &PictureBox::MouseDown, this, &Form11::pictureMouseDown);
-    connect(Image1, &PictureBox::DblClick, this, &Form11::ReDisplay);
+    connect(Image1, &PictureView::MouseDown, this, &Form11::pictureMouseDown);
+    connect(Image1, &PictureView::DblClick, this, &Form11::ReDisplay);
     // Every window of the program but this one goes; the program runs on with it alone.
     connect(mnuMinClose, &QAction::triggered, this, [this] { windows_.unloadAllBut<Form11>(); });
     connect(mnuMinOpen, &QAction::triggered, this, &Form11::OpenMainWindow);

@@ -10,6 +10,7 @@ namespace core {
 struct Veldor1;
 }
 namespace platform {
+class PictureView;
 struct Services;
 class SpinButton;
 class WindowRegistry;
@@ -18,7 +19,6 @@ class WindowRegistry;
 namespace views {
 
 class MiniMonthLayer;
-class PictureBox;
 
 // The mini calendar "ミニカレンダー": a small window that stays on top, shows the main window's
 // picture at its width and writes a month of its own over it. Its spin buttons step the year
@@ -42,7 +42,7 @@ public:
     // grid's as copied anew in sideGrid.
     void RecolourHolidays(const MiniCells& sideGrid);
 
-    PictureBox* Image1;
+    platform::PictureView* Image1;
     MiniMonthLayer* MonthLayer;
     platform::SpinButton* SpinButton1; // the year
     platform::SpinButton* SpinButton2; // the month

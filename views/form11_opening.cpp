@@ -1,11 +1,13 @@
 #include "views/form11.h"
 
 #include "core/veldor1.h"
+#include "pictures/picture_action.h"
+#include "pictures/picture_fit.h"
 #include "platform/numbers.h"
+#include "platform/picture_view.h"
 #include "platform/spin_button.h"
 #include "platform/twips.h"
 #include "views/mini_month_layer.h"
-#include "views/picture_box.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -70,14 +72,12 @@ bool Form11::fitToPicture(bool masked) {
     resize(toPixels(width), height());
     state_.MiniMinHeight = width;
     Image1->setGeometry(rect());
-    if (masked) {
-        Image1->clearPicture();
+    Image1->clearPicture();
+    // With pictures off the main window hands over no picture; "ﾏｽｸ" is asked here.
+    if (pictures::pictureAction(true, masked) == pictures::PictureAction::Empty ||
+        !Image1->loadPicture(state_.CurrentPicturePath) || !Image1->hasPicture())
         return false;
-    }
-    if (!Image1->loadPicture(state_.CurrentPicturePath))
-        return false;
-    const QSize own = Image1->pictureSize();
-    const int imageHeight = qRound(double(Image1->width()) * own.height() / own.width());
+    const int imageHeight = pictures::miniPictureHeight(Image1->width(), Image1->pictureSize());
     Image1->resize(Image1->width(), imageHeight);
     resize(this->width(), std::max(imageHeight, toPixels(state_.MiniMinHeight)));
     return true;

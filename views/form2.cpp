@@ -71,7 +71,8 @@ void Form2::buildControls() {
     SSPanel1->place(120, 120, 1092, 372);
     buildModeOptions();
 
-    Image1 = named(new PicturePreview(this), QStringLiteral("Image1"));
+    Image1 = named(new PictureView(this), QStringLiteral("Image1"));
+    Image1->setFrameStyle(QFrame::Box | QFrame::Plain);
     Image1->setGeometry(pixelRect(1800, 480, 1332, 1572));
 
     SSPanel2 = named(new SSPanel(QStringLiteral("画像ﾌｧｲﾙ"), this), QStringLiteral("SSPanel2"));

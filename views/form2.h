@@ -4,9 +4,9 @@
 #include "platform/controls.h"
 #include "platform/drives.h"
 #include "platform/form.h"
+#include "platform/picture_view.h"
 #include "views/folder_lists.h"
 #include "views/picture_host.h"
-#include "views/picture_preview.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -35,7 +35,7 @@ public:
     platform::SSPanel* SSPanel1;
     platform::SSFrame* SSFrame1;
     std::array<platform::SSOption*, 6> SSOption1{}; // 1..5, the mode each selects
-    PicturePreview* Image1;
+    platform::PictureView* Image1;
     platform::SSPanel* SSPanel2;
     QListWidget* List1;
     platform::SSCommand* SSCommand1;

@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(page.picture.path, d.h.state.ImagePaths[12]);
         QCOMPARE(page.picture.width, 3720 * 9000 / platform::A4Paper.widthTwips());
         QVERIFY(w->Frame1->Image1->isVisible());
-        QCOMPARE(w->Frame1->Image1->picture().size(), QSize(600, 400));
+        QCOMPARE(w->Frame1->Image1->pictureSize(), QSize(600, 400));
         QCOMPARE(w->Frame1->Label1->text(), QStringLiteral("2026"));
         QCOMPARE(w->Frame1->Label2->text(), QStringLiteral("12"));
         QCOMPARE(w->Frame1->Label4[3]->text(), QStringLiteral(" 1"));

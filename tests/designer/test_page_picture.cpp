@@ -1,11 +1,7 @@
 #include "designer/page_picture.h"
-#include "designer/picture_file.h"
-#include "tests/support/current_dir.h"
 #include "tests/support/suites.h"
 
 #include <QTest>
-
-#include <sys/stat.h>
 
 using namespace designer;
 
@@ -95,17 +91,6 @@ private slots:
         p.left = 30; // no limits: the picture may leave the page
         QCOMPARE(movePicture(p, key, modifiers), !moved.isNull());
         QCOMPARE(QPointF(p.left, p.top), QPointF(30, 240) + moved);
-    }
-
-    // A slot naming a pipe or a folder must not hang the designer: it is a picture that
-    // cannot be loaded.
-    void onlyRegularFilesAreRead() {
-        const testing::TemporaryCurrentDir current;
-        QCOMPARE(::mkfifo("pipe.jpg", 0600), 0);
-        QVERIFY(QDir().mkdir(QStringLiteral("folder.jpg")));
-        QVERIFY(!readPictureFile(QStringLiteral("pipe.jpg")));
-        QVERIFY(!readPictureFile(QStringLiteral("folder.jpg")));
-        QVERIFY(!readPictureFile(QStringLiteral("missing.jpg")));
     }
 };
 

@@ -2,11 +2,11 @@
 #include "tests/mainwin/started_form1.h"
 #include "tests/support/suites.h"
 
+#include "platform/picture_view.h"
 #include "platform/spin_button.h"
 #include "platform/twips.h"
 #include "views/form11.h"
 #include "views/mini_month_layer.h"
-#include "views/picture_box.h"
 
 #include <QFile>
 #include <QTest>

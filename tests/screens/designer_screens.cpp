@@ -9,14 +9,15 @@
 
 namespace {
 
-// A winter scene: a pale sky over a dark hill, 640 x 400 pixels.
-QString winterPicture(const testing::Harness& h) {
-    QImage image(640, 400, QImage::Format_RGB32);
+// A winter scene: a pale sky over a dark hill, 640 x 400 pixels unless told.
+QString winterPicture(const testing::Harness& h, QSize size = {640, 400}) {
+    QImage image(size, QImage::Format_RGB32);
     QPainter painter(&image);
+    painter.scale(size.width() / 640.0, size.height() / 400.0);
     QLinearGradient sky(0, 0, 0, image.height());
     sky.setColorAt(0, QColor(150, 190, 240));
     sky.setColorAt(1, QColor(235, 240, 250));
-    painter.fillRect(image.rect(), sky);
+    painter.fillRect(QRect(0, 0, 640, 400), sky);
     painter.setBrush(QColor(40, 70, 60));
     painter.setPen(Qt::NoPen);
     painter.drawEllipse(QPoint(200, 520), 420, 220);
@@ -83,4 +84,11 @@ void renderDesigner(const QString& outDir) {
     press(dialog->SSCommand1);
     press(w->SSCommand1);
     save(*w, outDir, QStringLiteral("form8_english_colours"));
+}
+
+// The designer over a photograph larger than its preview keeps of it.
+void renderDesignerLargePicture(const QString& outDir) {
+    testing::DesignerWorld d;
+    d.h.state.ImagePaths[12] = winterPicture(d.h, {1600, 1000});
+    save(*d.shown(12), outDir, QStringLiteral("form8_large_picture"));
 }

@@ -10,6 +10,7 @@ void renderViews(const QString& outDir);
 void renderForm2(const QString& outDir);
 void renderMemoWindows(const QString& outDir);
 void renderDesigner(const QString& outDir);
+void renderDesignerLargePicture(const QString& outDir);
 
 namespace {
 
@@ -57,6 +58,23 @@ void overlayLayouts() {
     save(*s.form, QStringLiteral("form1_overlay_hidden"));
 }
 
+// The main window over a wide photograph: stretched over its box, at the picture's proportions
+// ("比率"), at the picture's own size ("ｻｲｽﾞ") and stretched again.
+void mainWindowPictures() {
+    testing::Harness files;
+    QStringList settings =
+        testing::settingsWith({{1, QStringLiteral("4")}, {23, QStringLiteral("Y")}});
+    settings[21] = landscape(files, {900, 500});
+    testing::Started s(QDate(2026, 12, 11), settings);
+    save(*s.form, QStringLiteral("form1_picture"));
+    s.form->SSCheck[9]->setValue(true);
+    save(*s.form, QStringLiteral("form1_picture_ratio"));
+    s.form->SSCheck[2]->setValue(true);
+    save(*s.form, QStringLiteral("form1_picture_own"));
+    s.form->SSCheck[2]->setValue(false);
+    save(*s.form, QStringLiteral("form1_picture_stretched_again"));
+}
+
 // The mini calendar on a screen of class 2 over a landscape and a portrait picture, and on its
 // grey background under "ﾏｽｸ".
 void miniCalendars() {
@@ -67,7 +85,7 @@ void miniCalendars() {
     };
     for (const Shot& shot :
          {Shot{"form11_landscape", {600, 400}, false}, Shot{"form11_portrait", {400, 600}, false},
-          Shot{"form11_masked", {600, 400}, true}}) {
+          Shot{"form11_small", {150, 100}, false}, Shot{"form11_masked", {600, 400}, true}}) {
         testing::Harness files;
         QStringList settings =
             testing::settingsWith({{1, QStringLiteral("4")}, {23, QStringLiteral("Y")}});
@@ -92,10 +110,12 @@ int main(int argc, char* argv[]) {
     mainWindow(QDate(2026, 1, 15), QStringLiteral("form1_2026_01"));
     mainWindow(QDate(2026, 5, 6), QStringLiteral("form1_2026_05"));
     overlayLayouts();
+    mainWindowPictures();
     miniCalendars();
     renderViews(outDir);
     renderForm2(outDir);
     renderMemoWindows(outDir);
     renderDesigner(outDir);
+    renderDesignerLargePicture(outDir);
     return 0;
 }

@@ -1,0 +1,163 @@
+#include "platform/picture_view.h"
+#include "tests/support/current_dir.h"
+#include "tests/support/suites.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace platform;
+
+namespace {
+
+// A 400 × 300 picture, red on the left half and blue on the right, lossless.
+QString writeHalves(const QString& name) {
+    QImage picture(400, 300, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = picture.width() / 2; x < picture.width(); ++x)
+            picture.setPixelColor(x, y, Qt::blue);
+    picture.save(name);
+    return name;
+}
+
+// A view receiving the presses its picture lets through.
+class Window : public QWidget {
+public:
+    int presses = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent*) override { ++presses; }
+};
+
+} // namespace
+
+class PictureViewTest : public QObject {
+    Q_OBJECT
+private slots:
+    void decodeSizes_data() {
+        QTest::addColumn<DecodeAt>("at");
+        QTest::addColumn<QSize>("own");
+        QTest::addColumn<QSize>("decoded");
+        // A view of 202 × 102 pixels with a frame of one pixel; a working copy of 1024 pixels.
+        QTest::newRow("inside") << DecodeAt::Inside << QSize(400, 300) << QSize(200, 100);
+        QTest::newRow("inside, narrower picture")
+            << DecodeAt::Inside << QSize(80, 300) << QSize(80, 100);
+        QTest::newRow("outside") << DecodeAt::Outside << QSize(400, 300) << QSize(202, 102);
+        QTest::newRow("width") << DecodeAt::Width << QSize(404, 300) << QSize(202, 150);
+        QTest::newRow("width, half up") << DecodeAt::Width << QSize(404, 301) << QSize(202, 151);
+        QTest::newRow("width, never below a pixel")
+            << DecodeAt::Width << QSize(2020, 1) << QSize(202, 1);
+        QTest::newRow("width, narrower picture")
+            << DecodeAt::Width << QSize(150, 300) << QSize(150, 300);
+        QTest::newRow("limit, wide") << DecodeAt::Limit << QSize(2048, 1000) << QSize(1024, 500);
+        QTest::newRow("limit, tall") << DecodeAt::Limit << QSize(1000, 3000) << QSize(341, 1024);
+        QTest::newRow("limit, within") << DecodeAt::Limit << QSize(1024, 700) << QSize(1024, 700);
+    }
+    void decodeSizes() {
+        QFETCH(DecodeAt, at);
+        QFETCH(QSize, own);
+        QFETCH(QSize, decoded);
+        QCOMPARE(decodeSizeFor(at, own, QSize(200, 100), QSize(202, 102), QSize(1024, 1024)),
+                 decoded);
+    }
+
+    // A stretched picture is decoded again only where the view outgrows it, then for the whole
+    // new size; shown at its own size it is decoded whole.
+    void decodesAgainWhenOutgrown() {
+        testing::TemporaryCurrentDir dir;
+        PictureView view;
+        view.setFrameShape(QFrame::Box);
+        view.setGeometry(0, 0, 102, 52);
+        QVERIFY(view.loadPicture(writeHalves(QStringLiteral("halves.bmp"))));
+        QCOMPARE(view.pictureSize(), QSize(400, 300));
+        QCOMPARE(view.decodedSize(), QSize(100, 50));
+        view.place(QRect(0, 0, 62, 32));
+        QCOMPARE(view.decodedSize(), QSize(100, 50));
+        view.place(QRect(0, 0, 82, 152));
+        QCOMPARE(view.decodedSize(), QSize(80, 150));
+        view.place(QRect(0, 0, 602, 152));
+        QCOMPARE(view.decodedSize(), QSize(400, 150));
+        view.setStretch(false);
+        QCOMPARE(view.decodedSize(), QSize(400, 300));
+    }
+
+    void paintsThePictureStretchedInsideTheFrame_data() {
+        QTest::addColumn<Scaling>("scaling");
+        QTest::newRow("averaged") << Scaling::Averaged;
+        QTest::newRow("bilinear") << Scaling::Bilinear;
+    }
+    // The picture fills the inside of the frame, its halves where they belong.
+    void paintsThePictureStretchedInsideTheFrame() {
+        QFETCH(Scaling, scaling);
+        testing::TemporaryCurrentDir dir;
+        PictureView view;
+        view.setScaling(scaling);
+        view.setFrameStyle(QFrame::Box | QFrame::Plain);
+        view.resize(82, 42);
+        QVERIFY(view.loadPicture(writeHalves(QStringLiteral("halves.bmp"))));
+        const QImage shown = view.grab().toImage();
+        QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(20, 20), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(60, 20), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(80, 40), QColor(Qt::blue));
+        QCOMPARE(shown.pixelColor(0, 0), view.palette().color(QPalette::WindowText));
+    }
+
+    // At its own size the picture is shown inside the frame, which stays whole around it.
+    void ownSizeKeepsTheFrame() {
+        testing::TemporaryCurrentDir dir;
+        PictureView view;
+        view.setFrameStyle(QFrame::Box | QFrame::Plain);
+        view.setStretch(false);
+        view.resize(400, 300);
+        QVERIFY(view.loadPicture(writeHalves(QStringLiteral("halves.bmp"))));
+        const QImage shown = view.grab().toImage();
+        const QColor frame = view.palette().color(QPalette::WindowText);
+        for (const QPoint at : {QPoint(100, 0), QPoint(300, 299), QPoint(399, 150)})
+            QCOMPARE(shown.pixelColor(at), frame);
+        QCOMPARE(shown.pixelColor(1, 1), QColor(Qt::red));
+        QCOMPARE(shown.pixelColor(398, 298), QColor(Qt::blue));
+    }
+
+    // A file that cannot be read leaves the picture shown; an empty path empties the view.
+    void keepsThePictureWhenAFileCannotBeRead() {
+        testing::TemporaryCurrentDir dir;
+        PictureView view;
+        view.resize(100, 50);
+        QVERIFY(view.loadPicture(writeHalves(QStringLiteral("halves.bmp"))));
+        QFile text(QStringLiteral("text.bmp"));
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("not a picture") > 0);
+        text.close();
+        for (const char* name : {"text.bmp", "missing.bmp"}) {
+            QVERIFY2(!view.loadPicture(QLatin1String(name)), name);
+            QCOMPARE(view.pictureSize(), QSize(400, 300));
+        }
+        // The file gone, a view grown keeps the picture it has.
+        QVERIFY(QFile::remove(QStringLiteral("halves.bmp")));
+        view.place(QRect(0, 0, 200, 100));
+        QCOMPARE(view.decodedSize(), QSize(100, 50));
+        QVERIFY(view.loadPicture(QString()));
+        QVERIFY(!view.hasPicture());
+    }
+
+    // A press is reported and still reaches the window beneath; a left double-click is
+    // reported as such.
+    void reportsTheMouse() {
+        Window window;
+        window.resize(100, 100);
+        auto* view = new PictureView(&window);
+        view->resize(50, 50);
+        QSignalSpy down(view, &PictureView::MouseDown);
+        QSignalSpy doubled(view, &PictureView::DblClick);
+        QTest::mousePress(view, Qt::RightButton);
+        QCOMPARE(down.count(), 1);
+        QCOMPARE(down.first().first().value<Qt::MouseButton>(), Qt::RightButton);
+        QCOMPARE(window.presses, 1);
+        QTest::mouseDClick(view, Qt::LeftButton);
+        QCOMPARE(doubled.count(), 1);
+    }
+};
+
+REGISTER_SUITE(PictureViewTest);
+#include "test_picture_view.moc"
