@@ -1,4 +1,5 @@
 #include "mainwin/form1.h"
+#include "mainwin/layout.h"
 
 #include "core/settings_file.h"
 #include "core/veldor1.h"
@@ -13,7 +14,6 @@
 namespace mainwin {
 
 namespace {
-constexpr int OverlayImageCorner = 10;
 constexpr int MinimumFittedWidth = 4000;
 } // namespace
 
@@ -160,7 +160,7 @@ void Form1::ratioBoxClicked() {
 
 void Form1::largestBoxClicked() {
     if (SSCheck[7]->value()) {
-        Image1->moveTwips(OverlayImageCorner, OverlayImageCorner);
+        Image1->moveTwips(layout::OverlayImageCorner, layout::OverlayImageCorner);
         FitWindowToPicture();
         ShowOverlayLayout();
     } else {
