@@ -50,6 +50,10 @@ struct Veldor1 {
     // Damaged data files already kept as copies, so each is kept and told once.
     platform::DamagedCopies KeptCopies;
 
+    // One search of every drive at a time, also when the picture settings dialog was closed
+    // and opened again while the search let pending events through.
+    bool driveSearchRunning = false;
+
     qint16 ScreenClass = 0;
     qint32 MaxFormHeight = 0;
     qint32 MaxFormWidth = 0;

@@ -22,10 +22,6 @@ namespace {
 
 const QString ErrorTitle = QStringLiteral("エラー");
 
-// One search at a time in the whole program, also when the dialog was closed and opened
-// again while pending events were let through.
-bool driveSearchRunning = false;
-
 QStringList slotPaths(const core::Veldor1& state) {
     QStringList paths;
     for (int i = 1; i <= core::SettingsSlotCount; ++i)
@@ -82,9 +78,9 @@ void Form2::confirmClicked() {
 }
 
 void Form2::updateClicked() {
-    if (driveSearchRunning)
-        return;
     core::Veldor1& state = state_;
+    if (state.driveSearchRunning)
+        return;
     const PictureHostWatch host = host_;
     Dialogs& dialogs = services_.dialogs;
     const pictures::ListSource source = pictures::askListSource(dialogs);
@@ -98,10 +94,10 @@ void Form2::updateClicked() {
     } else {
         QPointer<Form2> self(this);
         const DriveTable drives(Drive1->drives());
-        driveSearchRunning = true;
+        state.driveSearchRunning = true;
         SSCommand6->setEnabled(false);
         built = buildListWithProgress(drives, today, state.PictureFileLimit, dialogs);
-        driveSearchRunning = false;
+        state.driveSearchRunning = false;
         if (self)
             SSCommand6->setEnabled(true);
     }

@@ -84,11 +84,12 @@ void TestSettingsFile::writesGoldenFile() {
         writeSettingsFile(SettingsFileName, 5, goldenPaths(), checked);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(fileBytes(SettingsFileName),
-             fileBytes(QStringLiteral(VELDOR_CORE_FIXTURES "/VELDOR.DEF")));
+             fileBytes(QStringLiteral(VELDOR_FIXTURES "/settings/VELDOR.DEF")));
 }
 
 void TestSettingsFile::readsGoldenFile() {
-    const SettingsRead read = readSettingsFile(QStringLiteral(VELDOR_CORE_FIXTURES "/VELDOR.DEF"));
+    const SettingsRead read =
+        readSettingsFile(QStringLiteral(VELDOR_FIXTURES "/settings/VELDOR.DEF"));
     QCOMPARE(read.paths, goldenPaths());
     QCOMPARE(read.checkedBoxes, (QList<int>{1, 8}));
     QCOMPARE(read.imageMode, std::optional<qint16>(5));
@@ -169,7 +170,7 @@ void TestSettingsFile::invalidShiftJisSurvivesRewrite() {
 void TestSettingsFile::hugeLines() {
     const QByteArray huge(10 * 1024 * 1024, '5');
     QByteArray bytes = settingsBytes(huge);
-    bytes.replace("p2\r\n", QByteArray(10 * 1024 * 1024, 'x') + "\r\n");
+    bytes.replace("p2\r\n", QByteArray(QByteArray(10 * 1024 * 1024, 'x') + "\r\n"));
     putFile(SettingsFileName, bytes);
     const SettingsRead read = readSettingsFile(SettingsFileName);
     QCOMPARE(read.paths.size(), 21);

@@ -2,11 +2,11 @@
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/screen.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/textfile.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/glyph_stems.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 
 #include <QDir>
