@@ -6,10 +6,12 @@
 #include "designer/page_picture.h"
 #include "designer/style_fonts.h"
 #include "designer/text_measure.h"
+#include "platform/control_table.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
 #include <QKeyEvent>
@@ -44,9 +46,9 @@ Form8::Form8(core::Veldor1& state, Services& services, WindowRegistry& windows)
 void Form8::buildControls() {
     setObjectName(QStringLiteral("Form8"));
     setCaption(QStringLiteral("カレンダー作成"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowFrame(*this, Sizing::Fixed,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                       Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::PGothic, 9));
     setBackColor(colors::Grey);
     setClientSizeTwips(4980, 6108);
@@ -59,57 +61,29 @@ void Form8::buildControls() {
 }
 
 void Form8::buildButtons() {
-    struct Button {
-        SSCommand** control;
-        const char16_t* name;
-        const char16_t* caption;
-        int left;
-        int top;
-    };
-    const Button buttons[] = {
-        {&SSCommand1, u"SSCommand1", u"表示", 4150, 220},
-        {&SSCommand2, u"SSCommand2", u"印刷", 4150, 680},
-        {&SSCommand5, u"SSCommand5", u"停止", 4150, 1140},
-        {&SSCommand6, u"SSCommand6", u"ﾌﾟﾘﾝﾀ", 4152, 3800},
-        {&SSCommand7, u"SSCommand7", u"ﾌｫﾝﾄ", 4152, 4260},
-        {&SSCommand4, u"SSCommand4", u"設定", 4152, 4720},
-        {&SSCommand8, u"SSCommand8", u"保存", 4152, 5160},
-        {&SSCommand3, u"SSCommand3", u"中止", 4152, 5640},
-    };
-    for (const Button& b : buttons) {
-        *b.control =
-            named(new SSCommand(QString::fromUtf16(b.caption), this), QString::fromUtf16(b.name));
-        (*b.control)->place(b.left, b.top, 600, 300);
-    }
+    buildControlTable<SSCommand>(this,
+                                 {{&SSCommand1, u"SSCommand1", u"表示", 4150, 220, 600, 300},
+                                  {&SSCommand2, u"SSCommand2", u"印刷", 4150, 680, 600, 300},
+                                  {&SSCommand5, u"SSCommand5", u"停止", 4150, 1140, 600, 300},
+                                  {&SSCommand6, u"SSCommand6", u"ﾌﾟﾘﾝﾀ", 4152, 3800, 600, 300},
+                                  {&SSCommand7, u"SSCommand7", u"ﾌｫﾝﾄ", 4152, 4260, 600, 300},
+                                  {&SSCommand4, u"SSCommand4", u"設定", 4152, 4720, 600, 300},
+                                  {&SSCommand8, u"SSCommand8", u"保存", 4152, 5160, 600, 300},
+                                  {&SSCommand3, u"SSCommand3", u"中止", 4152, 5640, 600, 300}});
     SpinButton1 = named(new SpinButton(Qt::Horizontal, this), QStringLiteral("SpinButton1"));
     SpinButton1->place(4200, 1640, 492, 252);
 }
 
 // The boxes start as designed, before their handlers are connected.
 void Form8::buildOptions() {
-    struct Option {
-        SSCheck** control;
-        const char16_t* name;
-        const char16_t* caption;
-        int left;
-        int top;
-        int width;
-        bool on;
-    };
-    const Option options[] = {
-        {&SSCheck1, u"SSCheck1", u"透明", 4200, 2000, 612, false},
-        {&SSCheck2, u"SSCheck2", u"ｻﾝﾌﾟﾙ", 4200, 2360, 732, true},
-        {&SSCheck3, u"SSCheck3", u"英語", 4200, 2720, 612, false},
-        {&SSCheck4, u"SSCheck4", u"上段", 4200, 3080, 612, false},
-        {&SSCheck5, u"SSCheck5", u"画像", 4200, 3440, 612, true},
-        {&SSCheck6, u"SSCheck6", u"A4", 3240, 5680, 492, false},
-    };
-    for (const Option& o : options) {
-        *o.control =
-            named(new SSCheck(QString::fromUtf16(o.caption), this), QString::fromUtf16(o.name));
-        (*o.control)->place(o.left, o.top, o.width, 252);
-        (*o.control)->setValue(o.on);
-    }
+    buildControlTable<SSCheck>(this, {{&SSCheck1, u"SSCheck1", u"透明", 4200, 2000, 612, 252},
+                                      {&SSCheck2, u"SSCheck2", u"ｻﾝﾌﾟﾙ", 4200, 2360, 732, 252},
+                                      {&SSCheck3, u"SSCheck3", u"英語", 4200, 2720, 612, 252},
+                                      {&SSCheck4, u"SSCheck4", u"上段", 4200, 3080, 612, 252},
+                                      {&SSCheck5, u"SSCheck5", u"画像", 4200, 3440, 612, 252},
+                                      {&SSCheck6, u"SSCheck6", u"A4", 3240, 5680, 492, 252}});
+    SSCheck2->setValue(true);
+    SSCheck5->setValue(true);
 }
 
 void Form8::connectControls() {
@@ -122,11 +96,11 @@ void Form8::connectControls() {
     connect(SSCommand6, &SSCommand::Click, this, &Form8::printerClicked);
     connect(SSCommand7, &SSCommand::Click, this, &Form8::fontClicked);
     connect(SpinButton1, &SpinButton::SpinUp, this, [this] {
-        SpinPicture(page_.picture, +1);
+        spinPicture(page_.picture, +1);
         showPreview();
     });
     connect(SpinButton1, &SpinButton::SpinDown, this, [this] {
-        SpinPicture(page_.picture, -1);
+        spinPicture(page_.picture, -1);
         showPreview();
     });
     connect(SSCheck1, &SSCheck::Click, this, [this] {
@@ -153,8 +127,7 @@ void Form8::connectControls() {
 void Form8::Load() {
     services_.printer.lookForPrinters();
     if (!setUpPrinter()) {
-        services_.dialogs.message(QStringLiteral("　　プリンタの設定がおかしい"), Buttons::Ok,
-                                  QStringLiteral("エラー"));
+        showError(services_.dialogs, QStringLiteral("　　プリンタの設定がおかしい"), Icon::None);
         return;
     }
     resetPageStyle(state_.Style, CommonDialog1.Font);
@@ -174,18 +147,18 @@ void Form8::showPreview() {
 }
 
 bool Form8::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && movePicture(static_cast<QKeyEvent&>(*event)))
+    if (event->type() == QEvent::KeyPress && pictureKeyPressed(static_cast<QKeyEvent&>(*event)))
         return true;
     return Form::eventFilter(watched, event);
 }
 
 void Form8::keyPressEvent(QKeyEvent* e) {
-    if (!movePicture(*e))
+    if (!pictureKeyPressed(*e))
         Form::keyPressEvent(e);
 }
 
-bool Form8::movePicture(const QKeyEvent& e) {
-    if (!MovePicture(page_.picture, e.key(), e.modifiers()))
+bool Form8::pictureKeyPressed(const QKeyEvent& e) {
+    if (!movePicture(page_.picture, e.key(), e.modifiers()))
         return false;
     showPreview();
     return true;

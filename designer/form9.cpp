@@ -3,8 +3,10 @@
 #include "core/veldor1.h"
 #include "designer/form8.h"
 #include "designer/style_fonts.h"
+#include "platform/control_table.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
 namespace designer {
@@ -14,9 +16,9 @@ using namespace platform;
 Form9::Form9(core::Veldor1& state, WindowRegistry& windows) : state_(state), windows_(windows) {
     setObjectName(QStringLiteral("Form9"));
     setCaption(QStringLiteral("色とサイズの設定"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowFrame(*this, Sizing::Fixed,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                       Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::PGothic, 9));
     setBackColor(colors::Grey);
     setClientSizeTwips(3528, 2796);
@@ -33,33 +35,25 @@ Form9::Form9(core::Veldor1& state, WindowRegistry& windows) : state_(state), win
 
 // The frames only draw: the seven options lie on the window itself, so they are one group.
 void Form9::buildOptions() {
-    struct Option {
-        SSOption** control;
-        const char16_t* caption;
-        int left;
-        int top;
-    };
-    const Option options[] = {
-        {&SSOption1, u"　年", 600, 600},   {&SSOption2, u"　月", 600, 960},
-        {&SSOption3, u" 日曜", 600, 1320}, {&SSOption4, u" 土曜", 600, 1680},
-        {&SSOption5, u" 平日", 600, 2040}, {&SSOption6, u"　年", 2280, 620},
-        {&SSOption7, u"　月", 2280, 1000},
-    };
-    int number = 1;
-    for (const Option& o : options) {
-        auto* option = new SSOption(QString::fromUtf16(o.caption), this);
-        option->setObjectName(QStringLiteral("SSOption%1").arg(number++));
-        option->place(o.left, o.top, 732, 252);
-        *o.control = option;
-    }
+    buildControlTable<SSOption>(this, {{&SSOption1, u"SSOption1", u"　年", 600, 600, 732, 252},
+                                       {&SSOption2, u"SSOption2", u"　月", 600, 960, 732, 252},
+                                       {&SSOption3, u"SSOption3", u" 日曜", 600, 1320, 732, 252},
+                                       {&SSOption4, u"SSOption4", u" 土曜", 600, 1680, 732, 252},
+                                       {&SSOption5, u"SSOption5", u" 平日", 600, 2040, 732, 252},
+                                       {&SSOption6, u"SSOption6", u"　年", 2280, 620, 732, 252},
+                                       {&SSOption7, u"SSOption7", u"　月", 2280, 1000, 732, 252}});
     for (SSOption* option : {SSOption1, SSOption2, SSOption3, SSOption4, SSOption5}) {
         connect(option, &SSOption::Click, this, [this, option] { chooseColour(option); });
         connect(option, &SSOption::DblClick, this, [this, option] { chooseColour(option); });
     }
-    connect(SSOption6, &SSOption::Click, this, [this] { chooseFont(SSOption6, 1); });
-    connect(SSOption6, &SSOption::DblClick, this, [this] { chooseFont(SSOption6, 1); });
-    connect(SSOption7, &SSOption::Click, this, [this] { chooseFont(SSOption7, 2); });
-    connect(SSOption7, &SSOption::DblClick, this, [this] { chooseFont(SSOption7, 2); });
+    connect(SSOption6, &SSOption::Click, this,
+            [this] { chooseFont(SSOption6, core::FontElement::Year); });
+    connect(SSOption6, &SSOption::DblClick, this,
+            [this] { chooseFont(SSOption6, core::FontElement::Year); });
+    connect(SSOption7, &SSOption::Click, this,
+            [this] { chooseFont(SSOption7, core::FontElement::Month); });
+    connect(SSOption7, &SSOption::DblClick, this,
+            [this] { chooseFont(SSOption7, core::FontElement::Month); });
 }
 
 void Form9::setColours(const PageColours& colours) {
@@ -84,7 +78,7 @@ void Form9::chooseColour(SSOption* option) {
     option->setForeColor(designer->CommonDialog1.Color);
 }
 
-void Form9::chooseFont(SSOption* option, int element) {
+void Form9::chooseFont(SSOption* option, core::FontElement element) {
     Form8* designer = windows_.find<Form8>();
     if (!option->value() || !designer || !designer->CommonDialog1.ShowFont())
         return;
@@ -93,7 +87,7 @@ void Form9::chooseFont(SSOption* option, int element) {
 
 void Form9::closeClicked() {
     if (Form8* designer = windows_.find<Form8>())
-        designer->ApplyPageSettings(colours());
+        designer->applySettings(colours());
     windows_.unload<Form9>();
 }
 

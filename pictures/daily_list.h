@@ -19,6 +19,9 @@ struct DailyList {
     friend bool operator==(const DailyList&, const DailyList&) = default;
 };
 
+// The header lines before the first path.
+inline constexpr int DailyListHeaderLines = 4;
+
 // The list file and its scratch file in the current directory.
 QString dailyListFile();
 QString dailyScratchFile();

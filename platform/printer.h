@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/page_text.h"
+#include "platform/drawn_text.h"
 #include "platform/printer_presence.h"
 
 #include <QImage>
@@ -21,7 +21,7 @@ struct TextPage {
     QPageSize paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QSizeF scale;
-    QList<PageText> texts;
+    QList<DrawnText> texts;
 };
 
 // Prints pages composed as images at printer resolution, and pages of texts drawn on the

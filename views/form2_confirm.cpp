@@ -20,11 +20,9 @@ using namespace platform;
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("エラー");
-
 QStringList slotPaths(const core::Veldor1& state) {
     QStringList paths;
-    for (int i = 1; i <= core::SettingsSlotCount; ++i)
+    for (int i = 1; i <= core::PictureSlotCount; ++i)
         paths.append(state.ImagePaths[size_t(i)]);
     return paths;
 }
@@ -59,7 +57,7 @@ void Form2::confirmClicked() {
         hostChecks_ = main->settingsChecks();
     const std::array<bool, 13> checks = hostChecks_;
 
-    const int slotCount = std::clamp(int(state.ImageSlotCount), 0, 21);
+    const int slotCount = std::clamp(int(state.ImageSlotCount), 0, core::PictureSlotCount);
     for (int i = 1; i <= slotCount; ++i)
         state.ImagePaths[size_t(i)] = DialogSlotPaths[size_t(i)];
     state.ImageMode = SelectedMode;
@@ -69,7 +67,7 @@ void Form2::confirmClicked() {
         const WriteResult result = core::writeSettingsFile(
             currentDirFile(core::SettingsFileName), state.ImageMode, slotPaths(state), checks);
         if (!result.ok) {
-            dialogs.message(result.error, Buttons::Ok, ErrorTitle, Icon::Exclamation);
+            showError(dialogs, result.error);
             return;
         }
     }

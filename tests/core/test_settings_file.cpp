@@ -29,7 +29,7 @@ void putFile(const QString& path, const QByteArray& bytes) {
 QByteArray settingsBytes(const QByteArray& modeLine, const QList<QByteArray>& flags = {},
                          int lineCount = 36) {
     QList<QByteArray> lines{modeLine};
-    for (int slot = 1; slot <= SettingsSlotCount; ++slot)
+    for (int slot = 1; slot <= PictureSlotCount; ++slot)
         lines.append("p" + QByteArray::number(slot));
     for (int i = 0; i < 13; ++i)
         lines.append(i < flags.size() ? flags[i] : QByteArray("N"));
@@ -41,7 +41,7 @@ QByteArray settingsBytes(const QByteArray& modeLine, const QList<QByteArray>& fl
 }
 
 QStringList goldenPaths() {
-    QStringList paths(SettingsSlotCount);
+    QStringList paths(PictureSlotCount);
     paths[0] = QStringLiteral("C:\\写真\\一月.jpg");
     paths[12] = QStringLiteral("/home/ユーザー/春 ①.bmp");
     paths[20] = QStringLiteral("D:\\固定～画像.gif");
@@ -181,7 +181,7 @@ void TestSettingsFile::hugeLines() {
 void TestSettingsFile::writeFailuresReported() {
     const std::array<bool, 13> checked{};
     putFile(SettingsFileName, settingsBytes("3"));
-    QStringList paths(SettingsSlotCount);
+    QStringList paths(PictureSlotCount);
     paths[4] = QStringLiteral("/pictures/😀.jpg");
     const platform::WriteResult badChar = writeSettingsFile(SettingsFileName, 1, paths, checked);
     QVERIFY(!badChar.ok);
