@@ -1,3 +1,5 @@
+#include "core/calendar.h"
+#include "core/picture_slots.h"
 #include "demo/demo_folder.h"
 #include "demo/demo_scenes.h"
 #include "mainwin/layout.h"
@@ -100,7 +102,7 @@ VbColor weekdayColour(int column) {
 const QString WidestDay = QStringLiteral("28");
 
 QString weekdayName(int column) {
-    return QString::fromUtf16(mainwin::layout::WeekdayCaptions[size_t(column - 1)]);
+    return QString::fromUtf16(core::WeekdayCaptions[size_t(column - 1)]);
 }
 
 // The "最大" layout: the picture stretched over the design box at the window's corner, the
@@ -202,7 +204,7 @@ void TestDemoLegibility::everyColourStandsOutWhereItIsWritten_data() {
                                                     {colors::Yellow, "yellow"},
                                                     {colors::Cyan, "cyan"},
                                                     {colors::Red, "red"}};
-    for (int slot = 1; slot <= demo::DemoSlotCount; ++slot)
+    for (int slot = 1; slot <= core::PictureSlotCount; ++slot)
         for (const auto& [colour, name] : inks)
             QTest::addRow("%s %s", qPrintable(demo::pictureNameOfSlot(slot)), name)
                 << slot << colour.value();

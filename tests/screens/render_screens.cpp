@@ -1,5 +1,5 @@
+#include "core/picture_slots.h"
 #include "demo/demo_folder.h"
-#include "demo/demo_scenes.h"
 #include "platform/fonts.h"
 #include "tests/mainwin/started_form1.h"
 #include "views/form11.h"
@@ -92,7 +92,7 @@ void demoSheets() {
     if (!demo::drawDemoPictures(files.path(demo::DemoPictureFolder), pictures).ok)
         return;
     std::array<QImage, 2> sheets;
-    for (int slot = 1; slot <= demo::DemoSlotCount; ++slot) {
+    for (int slot = 1; slot <= core::PictureSlotCount; ++slot) {
         QStringList settings = testing::settingsWith(
             {{1, QStringLiteral("4")}, {23, QStringLiteral("Y")}, {35, QStringLiteral("Y")}});
         settings[21] = pictures[slot - 1];
