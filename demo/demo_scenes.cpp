@@ -8,16 +8,16 @@ namespace demo {
 
 namespace {
 
-const QColor WinterBlue(218, 228, 240);
 const QColor SnowWhite(240, 244, 250);
 
 Scene snowyDay() {
     Scene s;
-    s.skyTop = QColor(120, 165, 215);
-    s.skyHorizon = QColor(225, 235, 245);
+    s.skyTop = QColor(65, 115, 190);
+    s.skyHorizon = QColor(110, 122, 158);
+    s.lightAt = {0.95, 0.04};
     s.peak = true;
-    s.peakColor = QColor(150, 165, 190);
-    s.hills = {QColor(200, 212, 230), WinterBlue, SnowWhite};
+    s.peakColor = QColor(105, 115, 150);
+    s.hills = {QColor(120, 125, 150), QColor(115, 120, 150), SnowWhite};
     s.trees = 9;
     s.treeKind = TreeKind::Conifer;
     s.treeColor = QColor(40, 84, 66);
@@ -29,10 +29,12 @@ Scene snowyDay() {
 
 Scene blossoms() {
     Scene s;
-    s.skyTop = QColor(130, 180, 230);
-    s.skyHorizon = QColor(238, 232, 240);
+    s.skyTop = QColor(70, 110, 190);
+    s.skyHorizon = QColor(125, 110, 150);
+    s.lightAt = {0.95, 0.04};
     s.clouds = 3;
-    s.hills = {QColor(150, 185, 150), QColor(130, 180, 110), QColor(110, 170, 90)};
+    s.cloudColor = QColor(120, 122, 150, 200);
+    s.hills = {QColor(105, 120, 120), QColor(95, 130, 110), QColor(110, 170, 90)};
     s.trees = 14;
     s.treeColor = QColor(246, 183, 205);
     s.scatter = Scatter::Petals;
@@ -43,13 +45,13 @@ Scene blossoms() {
 
 Scene greenSummer() {
     Scene s;
-    s.skyTop = QColor(30, 110, 210);
-    s.skyHorizon = QColor(170, 215, 245);
-    s.lightAt = {0.78, 0.12};
+    s.skyTop = QColor(45, 105, 200);
+    s.skyHorizon = QColor(80, 130, 200);
+    s.lightAt = {0.95, 0.04};
     s.lightColor = QColor(255, 250, 225);
     s.clouds = 4;
     s.lake = true;
-    s.hills = {QColor(70, 140, 90), QColor(60, 150, 70), QColor(70, 160, 60)};
+    s.hills = {QColor(80, 120, 130), QColor(75, 130, 100), QColor(70, 160, 60)};
     s.trees = 10;
     s.treeColor = QColor(40, 125, 50);
     return s;
@@ -57,13 +59,13 @@ Scene greenSummer() {
 
 Scene autumnLeaves() {
     Scene s;
-    s.skyTop = QColor(70, 135, 210);
-    s.skyHorizon = QColor(240, 225, 200);
-    s.lightAt = {0.25, 0.2};
+    s.skyTop = QColor(75, 115, 195);
+    s.skyHorizon = QColor(140, 120, 150);
+    s.lightAt = {0.95, 0.04};
     s.clouds = 2;
     s.peak = true;
-    s.peakColor = QColor(120, 110, 130);
-    s.hills = {QColor(190, 120, 80), QColor(205, 140, 60), QColor(170, 120, 60)};
+    s.peakColor = QColor(120, 100, 150);
+    s.hills = {QColor(150, 115, 95), QColor(145, 120, 80), QColor(170, 120, 60)};
     s.trees = 13;
     s.treeColor = QColor(215, 70, 40);
     s.scatter = Scatter::Leaves;
@@ -74,13 +76,13 @@ Scene autumnLeaves() {
 
 Scene moonNight() {
     Scene s;
-    s.skyTop = QColor(10, 16, 48);
-    s.skyHorizon = QColor(40, 60, 110);
+    s.skyTop = QColor(80, 110, 175);
+    s.skyHorizon = QColor(105, 120, 165);
     s.stars = true;
     s.light = Light::Moon;
-    s.lightAt = {0.68, 0.17};
+    s.lightAt = {0.95, 0.04};
     s.lightColor = QColor(250, 240, 200);
-    s.hills = {QColor(40, 52, 86), QColor(30, 42, 70), QColor(22, 30, 50)};
+    s.hills = {QColor(110, 122, 158), QColor(115, 120, 150), QColor(22, 30, 50)};
     s.trees = 6;
     s.treeKind = TreeKind::Conifer;
     s.treeColor = QColor(16, 30, 36);
@@ -95,8 +97,8 @@ Scene january() {
 
 Scene february() {
     Scene s = snowyDay();
-    s.skyTop = QColor(150, 160, 175);
-    s.skyHorizon = QColor(210, 212, 218);
+    s.skyTop = QColor(112, 118, 130);
+    s.skyHorizon = QColor(115, 120, 130);
     s.light = Light::None;
     s.peak = false;
     s.treeKind = TreeKind::Round;
@@ -107,30 +109,30 @@ Scene february() {
 
 Scene march() {
     Scene s = blossoms();
-    s.hills = {QColor(165, 190, 150), QColor(175, 200, 120), QColor(150, 190, 100)};
-    s.treeColor = QColor(236, 150, 180);
+    s.hills = {QColor(105, 120, 120), QColor(105, 125, 88), QColor(150, 190, 100)};
+    s.treeColor = QColor(200, 110, 145);
     s.scatter = Scatter::None;
     return s;
 }
 
 Scene may() {
     Scene s = greenSummer();
-    s.skyTop = QColor(80, 150, 225);
+    s.skyTop = QColor(60, 110, 190);
     s.lake = false;
-    s.hills = {QColor(120, 175, 120), QColor(110, 185, 90), QColor(130, 195, 80)};
+    s.hills = {QColor(95, 130, 110), QColor(85, 135, 95), QColor(130, 195, 80)};
     s.treeColor = QColor(100, 175, 60);
     return s;
 }
 
 Scene june() {
     Scene s = greenSummer();
-    s.skyTop = QColor(110, 118, 130);
-    s.skyHorizon = QColor(180, 185, 192);
+    s.skyTop = QColor(105, 112, 125);
+    s.skyHorizon = QColor(120, 125, 130);
     s.light = Light::None;
     s.clouds = 6;
-    s.cloudColor = QColor(150, 155, 165, 200);
+    s.cloudColor = QColor(120, 122, 132, 200);
     s.lake = false;
-    s.hills = {QColor(70, 110, 95), QColor(50, 110, 70), QColor(45, 100, 60)};
+    s.hills = {QColor(95, 120, 110), QColor(85, 125, 95), QColor(45, 100, 60)};
     s.treeColor = QColor(110, 110, 200); // hydrangea in the rain
     s.scatter = Scatter::Rain;
     s.scatterColor = QColor(220, 230, 240, 150);
@@ -140,13 +142,13 @@ Scene june() {
 
 Scene august() {
     Scene s = greenSummer();
-    s.skyTop = QColor(70, 70, 150);
-    s.skyHorizon = QColor(250, 170, 90);
-    s.lightAt = {0.5, 0.5};
+    s.skyTop = QColor(95, 105, 170);
+    s.skyHorizon = QColor(165, 120, 95);
+    s.lightAt = {0.95, 0.04};
     s.lightColor = QColor(255, 210, 120);
     s.clouds = 2;
-    s.cloudColor = QColor(255, 200, 170, 170);
-    s.hills = {QColor(90, 80, 110), QColor(70, 70, 80), QColor(50, 70, 50)};
+    s.cloudColor = QColor(170, 115, 120, 170);
+    s.hills = {QColor(130, 110, 130), QColor(115, 120, 110), QColor(50, 70, 50)};
     s.treeColor = QColor(40, 80, 40);
     return s;
 }
@@ -161,11 +163,11 @@ Scene september() {
 
 Scene november() {
     Scene s = autumnLeaves();
-    s.skyHorizon = QColor(245, 205, 160);
-    s.lightAt = {0.2, 0.4};
+    s.skyHorizon = QColor(150, 120, 110);
+    s.lightAt = {0.95, 0.04};
     s.lightColor = QColor(255, 225, 170);
     s.peak = false;
-    s.hills = {QColor(150, 110, 90), QColor(170, 120, 70), QColor(140, 95, 50)};
+    s.hills = {QColor(150, 110, 90), QColor(150, 120, 70), QColor(140, 95, 50)};
     s.treeColor = QColor(225, 170, 40); // ginkgo yellow
     s.scatterColor = QColor(240, 190, 50);
     return s;
@@ -174,7 +176,7 @@ Scene november() {
 Scene december() {
     Scene s = moonNight();
     s.lightColor = QColor(235, 240, 255);
-    s.hills = {QColor(120, 135, 170), QColor(170, 182, 210), QColor(215, 222, 238)};
+    s.hills = {QColor(110, 122, 158), QColor(120, 125, 150), QColor(215, 222, 238)};
     s.treeColor = QColor(30, 60, 56);
     s.scatter = Scatter::Snow;
     s.scatterColor = QColor(255, 255, 255, 230);
@@ -184,25 +186,25 @@ Scene december() {
 
 Scene morning() {
     Scene s = greenSummer();
-    s.skyTop = QColor(120, 150, 210);
-    s.skyHorizon = QColor(250, 200, 170);
-    s.lightAt = {0.22, 0.52};
+    s.skyTop = QColor(85, 115, 190);
+    s.skyHorizon = QColor(165, 120, 110);
+    s.lightAt = {0.02, 0.32};
     s.lightColor = QColor(255, 235, 200);
-    s.cloudColor = QColor(255, 225, 225, 170);
+    s.cloudColor = QColor(160, 118, 135, 170);
     s.peak = true;
-    s.peakColor = QColor(130, 120, 160);
-    s.hills = {QColor(140, 150, 170), QColor(120, 150, 130), QColor(90, 140, 90)};
+    s.peakColor = QColor(120, 110, 150);
+    s.hills = {QColor(115, 120, 150), QColor(95, 130, 110), QColor(90, 140, 90)};
     return s;
 }
 
 Scene evening() {
     Scene s = august();
-    s.skyTop = QColor(90, 60, 120);
-    s.skyHorizon = QColor(240, 110, 60);
-    s.lightAt = {0.75, 0.5};
+    s.skyTop = QColor(125, 100, 160);
+    s.skyHorizon = QColor(170, 110, 120);
+    s.lightAt = {0.95, 0.04};
     s.lightColor = QColor(255, 160, 80);
     s.lake = false;
-    s.hills = {QColor(110, 60, 80), QColor(80, 45, 60), QColor(50, 30, 40)};
+    s.hills = {QColor(150, 110, 130), QColor(150, 115, 145), QColor(50, 30, 40)};
     s.treeColor = QColor(30, 20, 30);
     return s;
 }
@@ -210,7 +212,7 @@ Scene evening() {
 Scene spring() {
     Scene s = blossoms();
     s.peak = true;
-    s.peakColor = QColor(140, 150, 185);
+    s.peakColor = QColor(105, 115, 150);
     return s;
 }
 
@@ -218,7 +220,7 @@ Scene summer() {
     Scene s = greenSummer();
     s.clouds = 5;
     s.lake = false;
-    s.hills = {QColor(80, 150, 100), QColor(50, 140, 60), QColor(60, 150, 50)};
+    s.hills = {QColor(70, 130, 100), QColor(75, 135, 85), QColor(60, 150, 50)};
     s.trees = 18;
     s.treeColor = QColor(250, 200, 30); // a field of sunflowers
     return s;
@@ -232,13 +234,13 @@ Scene night() {
 
 Scene fixedPicture() {
     Scene s = greenSummer();
-    s.skyTop = QColor(60, 130, 220);
-    s.skyHorizon = QColor(205, 228, 245);
-    s.lightAt = {0.85, 0.1};
+    s.skyTop = QColor(55, 120, 200);
+    s.skyHorizon = QColor(90, 130, 185);
+    s.lightAt = {0.95, 0.04};
     s.clouds = 2;
     s.peak = true;
-    s.peakColor = QColor(70, 90, 140);
-    s.hills = {QColor(80, 120, 110), QColor(60, 130, 80), QColor(60, 120, 60)};
+    s.peakColor = QColor(100, 115, 160);
+    s.hills = {QColor(95, 130, 130), QColor(75, 130, 100), QColor(60, 120, 60)};
     s.treeKind = TreeKind::Conifer;
     s.treeColor = QColor(30, 90, 50);
     return s;

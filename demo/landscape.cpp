@@ -78,13 +78,13 @@ void drawLight(Canvas& c, const Scene& scene) {
     const QPointF centre = c.at(scene.lightAt.x(), scene.lightAt.y());
     const double r = c.w * (scene.light == Light::Sun ? 0.065 : 0.055);
     QColor glow = scene.lightColor;
-    QRadialGradient halo(centre, r * 4);
+    QRadialGradient halo(centre, r * 2.5);
     glow.setAlpha(scene.light == Light::Sun ? 150 : 70);
     halo.setColorAt(0, glow);
     glow.setAlpha(0);
     halo.setColorAt(1, glow);
     c.painter.setBrush(halo);
-    c.painter.drawEllipse(centre, r * 4, r * 4);
+    c.painter.drawEllipse(centre, r * 2.5, r * 2.5);
     c.painter.setBrush(scene.lightColor);
     c.painter.drawEllipse(centre, r, r);
     if (scene.light == Light::Moon) { // a few grey seas on the full moon
@@ -156,8 +156,8 @@ void drawHill(Canvas& c, const Ridge& ridge, const QColor& color) {
 // Still water from the far hills down, with the sky's light mirrored in broken lines.
 void drawLake(Canvas& c, const Scene& scene, double top) {
     QLinearGradient water(c.at(0, top), c.at(0, 1));
-    water.setColorAt(0, scene.skyHorizon.darker(110));
-    water.setColorAt(1, scene.skyTop.darker(140));
+    water.setColorAt(0, scene.skyHorizon);
+    water.setColorAt(1, scene.skyTop.darker(130));
     c.painter.setBrush(water);
     c.painter.drawRect(QRectF(c.at(0, top), c.at(1, 1)));
     if (scene.light == Light::None)

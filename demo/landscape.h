@@ -27,7 +27,7 @@ struct Scene {
     QPointF lightAt{0.7, 0.18};
     QColor lightColor{255, 244, 214};
     int clouds = 0;
-    QColor cloudColor{255, 255, 255, 200};
+    QColor cloudColor{125, 130, 160, 200};
     bool peak = false;
     QColor peakColor{96, 110, 140};
     bool lake = false;

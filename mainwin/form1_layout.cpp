@@ -142,7 +142,8 @@ void Form1::buildOverlayGrid() {
     }
     Label3 = overlayLabel(this, QStringLiteral("Label3"), vbFont(faces::Mincho, 10.8, true, true),
                           colors::Yellow);
-    placeWidget(Label3, 260, 560, 1452, 372);
+    placeWidget(Label3, layout::TitleLeft, layout::TitleTop, layout::TitleWidth,
+                layout::TitleHeight);
 }
 
 } // namespace mainwin

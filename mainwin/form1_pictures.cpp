@@ -1,4 +1,5 @@
 #include "mainwin/form1.h"
+#include "mainwin/layout.h"
 
 #include "core/settings_file.h"
 #include "core/veldor1.h"
@@ -12,10 +13,6 @@
 #include "platform/twips.h"
 
 namespace mainwin {
-
-namespace {
-constexpr int OverlayImageCorner = 10;
-} // namespace
 
 qint16 Form1::selectSlot() const {
     return pictures::SelectPictureSlot(state_.ImageMode, state_.ViewMonth, services_.clock);
@@ -146,7 +143,7 @@ void Form1::ratioBoxClicked() {
 
 void Form1::largestBoxClicked() {
     if (SSCheck[7]->value()) {
-        Image1->moveTwips(OverlayImageCorner, OverlayImageCorner);
+        Image1->moveTwips(layout::OverlayImageCorner, layout::OverlayImageCorner);
         FitWindowToPicture();
         ShowOverlayLayout();
     } else {

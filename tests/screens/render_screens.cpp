@@ -1,9 +1,12 @@
+#include "core/picture_slots.h"
+#include "demo/demo_folder.h"
 #include "platform/fonts.h"
 #include "tests/mainwin/started_form1.h"
 #include "views/form11.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QTextStream>
 
 void renderViews(const QString& outDir);
@@ -99,6 +102,48 @@ void miniCalendars() {
     }
 }
 
+// The month written over each demo landscape in December: the "最大" layout and the mini
+// calendar, each as one sheet of the 21 pictures in slot order, seven to a row.
+void demoSheets() {
+    testing::Harness files;
+    QStringList pictures;
+    if (!demo::drawDemoPictures(files.path(demo::DemoPictureFolder), pictures).ok)
+        return;
+    std::array<QImage, 2> sheets;
+    for (int slot = 1; slot <= core::PictureSlotCount; ++slot) {
+        QStringList settings = testing::settingsWith(
+            {{1, QStringLiteral("4")}, {23, QStringLiteral("Y")}, {35, QStringLiteral("Y")}});
+        settings[21] = pictures[slot - 1];
+        testing::Started s(QDate(2026, 12, 11), settings, [](testing::Harness& h) {
+            h.screen.pixels = {1024, 768};
+        });
+        s.form->show();
+        s.form->SSCheck[7]->setValue(false);
+        s.form->SSCheck[7]->setValue(true);
+        s.form->SSCommand[5]->click();
+        QApplication::processEvents();
+        const std::array<QImage, 2> shots = {s.form->grab().toImage(),
+                                             s.h.windows->find<views::Form11>()->grab().toImage()};
+        for (size_t i = 0; i < shots.size(); ++i) {
+            if (sheets[i].isNull()) {
+                sheets[i] =
+                    QImage(shots[i].width() * 7, shots[i].height() * 3, QImage::Format_RGB32);
+                sheets[i].fill(Qt::white);
+            }
+            QPainter(&sheets[i])
+                .drawImage((slot - 1) % 7 * shots[i].width(), (slot - 1) / 7 * shots[i].height(),
+                           shots[i]);
+        }
+    }
+    for (const auto& [sheet, name] :
+         {std::pair{sheets[0], "form1_overlay_demo"}, std::pair{sheets[1], "form11_demo"}}) {
+        const QString file =
+            QDir(outDir).filePath(QString::fromLatin1(name) + QStringLiteral(".png"));
+        sheet.save(file);
+        QTextStream(stdout) << file << Qt::endl;
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -112,6 +157,7 @@ int main(int argc, char* argv[]) {
     overlayLayouts();
     mainWindowPictures();
     miniCalendars();
+    demoSheets();
     renderViews(outDir);
     renderForm2(outDir);
     renderMemoWindows(outDir);
