@@ -1,14 +1,16 @@
 #include "platform/form.h"
 
+#include "platform/client_scroller.h"
+#include "platform/on_screen.h"
 #include "platform/twips.h"
 #include "platform/vbcolor_qt.h"
 #include "platform/window_registry.h"
 
-#include "platform/on_screen.h"
-
 #include <QCloseEvent>
+#include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace platform {
@@ -23,12 +25,22 @@ void Form::moveTwips(int left, int top) {
     move(pixelPoint(left, top));
 }
 
+const QWidget& Form::client() const {
+    if (scroller_)
+        return scroller_->client();
+    return *this;
+}
+
 int Form::clientWidthTwips() const {
-    return toTwips(width());
+    return toTwips(client().width());
 }
 
 int Form::clientHeightTwips() const {
-    return toTwips(height());
+    return toTwips(client().height());
+}
+
+QRect Form::clientRect() const {
+    return client().rect();
 }
 
 // Before the window is first shown the frame is not known and equals the client area.
@@ -68,6 +80,14 @@ void Form::closeEvent(QCloseEvent* e) {
         markUnloaded();
 }
 
+void Form::paintEvent(QPaintEvent* e) {
+    QWidget::paintEvent(e);
+    if (scroller_)
+        return;
+    QPainter painter(this);
+    paintClient(painter);
+}
+
 void Form::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     if (e->spontaneous())
@@ -82,6 +102,13 @@ void Form::moveEvent(QMoveEvent* e) {
         moveOntoScreen();
 }
 
+// A window manager may make a window smaller than asked as it frames it.
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (opening_)
+        moveOntoScreen();
+}
+
 bool Form::event(QEvent* e) {
     if (e->type() == QEvent::Paint)
         opening_ = false;
@@ -92,14 +119,32 @@ void Form::moveOntoScreen() {
     const QScreen* on = screen();
     if (!on)
         return;
-    const QRect frame = frameGeometry();
+    QRect frame = frameGeometry();
     // The frame is known once the window manager has framed the window; after that the user
     // may put the window wherever they like.
     if (frame != geometry())
         opening_ = false;
-    const QPoint place = placeOnScreen(frame, on->availableGeometry());
+    const QRect area = on->availableGeometry();
+    const QSize fitting = clientSizeOnScreen(size(), frame.size(), area.size());
+    if (fitting != size() && scrollsWhenTooLarge_) {
+        frame.setSize(frame.size() - size() + fitting);
+        scrollClient(fitting);
+    }
+    const QPoint place = placeOnScreen(frame, area);
     if (place != frame.topLeft())
         move(place);
+}
+
+void Form::scrollClient(QSize size) {
+    if (!scroller_) {
+        scroller_ = new ClientScroller(*this, [this](QPainter& painter) { paintClient(painter); });
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(scroller_);
+    }
+    // A window of a fixed size may be made larger again, up to its full size.
+    setMinimumSize(minimumSize().boundedTo(size));
+    resize(size);
 }
 
 void Form::markUnloaded() {

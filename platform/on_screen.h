@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace platform {
 
@@ -10,5 +11,10 @@ namespace platform {
 // least way that puts it wholly on the area. A frame larger than the area keeps its top left
 // corner, with the title bar and the first controls, on the area.
 QPoint placeOnScreen(const QRect& frame, const QRect& available);
+
+// The client size a window whose client is `client` and whose frame is `frame` opens with on a
+// free area of `available`: its own along each side the frame fits, else what the area holds
+// inside the frame's borders. The window shows the rest of its client by scrolling.
+QSize clientSizeOnScreen(QSize client, QSize frame, QSize available);
 
 } // namespace platform
