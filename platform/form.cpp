@@ -10,12 +10,17 @@
 #include <QPainter>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QWindow>
 
 namespace platform {
 
-Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {}
+Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
+    settling_.setSingleShot(true);
+    settling_.setInterval(SettlingMs);
+    connect(&settling_, &QTimer::timeout, this, &Form::placeSettled);
+}
 
 void Form::setClientSizeTwips(int width, int height) {
     resize(pixelSize(width, height));
@@ -94,25 +99,27 @@ void Form::showEvent(QShowEvent* e) {
         return;
     opening_ = true;
     moveOntoScreen();
+    if (opening_)
+        settling_.start();
 }
 
+// A window manager moves and resizes a window as it frames it, through moves that are not yet
+// the window's place; the window is placed once the moves have settled.
 void Form::moveEvent(QMoveEvent* e) {
     QWidget::moveEvent(e);
     if (opening_)
-        moveOntoScreen();
+        settling_.start();
 }
 
-// A window manager may make a window smaller than asked as it frames it.
 void Form::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     if (opening_)
-        moveOntoScreen();
+        settling_.start();
 }
 
-bool Form::event(QEvent* e) {
-    if (e->type() == QEvent::Paint)
-        opening_ = false;
-    return QWidget::event(e);
+void Form::placeSettled() {
+    opening_ = false;
+    moveOntoScreen();
 }
 
 void Form::moveOntoScreen() {
@@ -120,12 +127,14 @@ void Form::moveOntoScreen() {
     if (!on)
         return;
     QRect frame = frameGeometry();
-    // The frame is known once the window manager has framed the window; after that the user
-    // may put the window wherever they like.
+    // The frame is known once the window manager has framed the window, or at once where the
+    // window system frames it itself; after that the user may put the window wherever they like.
     if (frame != geometry())
         opening_ = false;
     const QRect area = on->availableGeometry();
-    const QSize fitting = clientSizeOnScreen(size(), frame.size(), area.size());
+    const QSize full = scroller_ ? scroller_->client().minimumSize() : size();
+    const QSize fitting = clientSizeOnScreen(full, frame.size() - size(), area.size(),
+                                             style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     if (fitting != size() && scrollsWhenTooLarge_) {
         frame.setSize(frame.size() - size() + fitting);
         scrollClient(fitting);
@@ -142,8 +151,10 @@ void Form::scrollClient(QSize size) {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(scroller_);
     }
-    // A window of a fixed size may be made larger again, up to its full size.
+    // A window of a fixed size may be made larger again, up to its full size, and takes its
+    // scroll bar beside it.
     setMinimumSize(minimumSize().boundedTo(size));
+    setMaximumSize(maximumSize().expandedTo(size));
     resize(size);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/vbcolor.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace platform {
@@ -52,10 +53,13 @@ protected:
     void showEvent(QShowEvent* e) override;
     void moveEvent(QMoveEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    bool event(QEvent* e) override;
 
 private:
+    // How long a window being framed stays unmoved before it is placed.
+    static constexpr int SettlingMs = 200;
+
     void moveOntoScreen();
+    void placeSettled();
     void scrollClient(QSize size);
     const QWidget& client() const;
 
@@ -67,8 +71,9 @@ private:
     bool scrollsWhenTooLarge_ = true;
     bool unloaded_ = false;
     // From showing until the window manager has put its frame around the window, whose size is
-    // only then known, or until the first paint where there is no window manager.
+    // only then known, and the moves it makes meanwhile have settled.
     bool opening_ = false;
+    QTimer settling_;
 };
 
 // Raises a shown window above the others and gives it the focus.

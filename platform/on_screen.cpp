@@ -1,5 +1,7 @@
 #include "platform/on_screen.h"
 
+#include <algorithm>
+
 namespace platform {
 namespace {
 
@@ -9,8 +11,11 @@ int placeAlong(int start, int length, int areaStart, int areaLength) {
     return start < areaStart ? areaStart : start;
 }
 
-int clientAlong(int client, int frame, int area) {
-    return frame > area ? area - (frame - client) : client;
+// Along one side, `room` being what the area holds inside the frame's borders.
+int clientAlong(int client, int room, bool otherCut, int scrollBar) {
+    if (client > room)
+        return room;
+    return otherCut ? std::min(client + scrollBar, room) : client;
 }
 
 } // namespace
@@ -20,9 +25,12 @@ QPoint placeOnScreen(const QRect& frame, const QRect& available) {
             placeAlong(frame.y(), frame.height(), available.y(), available.height())};
 }
 
-QSize clientSizeOnScreen(QSize client, QSize frame, QSize available) {
-    return {clientAlong(client.width(), frame.width(), available.width()),
-            clientAlong(client.height(), frame.height(), available.height())};
+QSize clientSizeOnScreen(QSize client, QSize borders, QSize available, int scrollBar) {
+    const QSize room = available - borders;
+    const bool narrower = client.width() > room.width();
+    const bool lower = client.height() > room.height();
+    return {clientAlong(client.width(), room.width(), lower, scrollBar),
+            clientAlong(client.height(), room.height(), narrower, scrollBar)};
 }
 
 } // namespace platform

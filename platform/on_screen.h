@@ -12,9 +12,11 @@ namespace platform {
 // corner, with the title bar and the first controls, on the area.
 QPoint placeOnScreen(const QRect& frame, const QRect& available);
 
-// The client size a window whose client is `client` and whose frame is `frame` opens with on a
-// free area of `available`: its own along each side the frame fits, else what the area holds
-// inside the frame's borders. The window shows the rest of its client by scrolling.
-QSize clientSizeOnScreen(QSize client, QSize frame, QSize available);
+// The client size a window whose client is `client` and whose frame adds `borders` (title bar
+// included) opens with on a free area of `available`: its own where the frame fits. Otherwise
+// the window shows the rest of its client by scrolling: a side the area cannot hold is what
+// the area holds inside the borders, and the other side keeps its length and gains room for
+// the scroll bar, `scrollBar` pixels thick, as far as the area allows.
+QSize clientSizeOnScreen(QSize client, QSize borders, QSize available, int scrollBar);
 
 } // namespace platform
