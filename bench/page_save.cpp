@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
     if (argc != 2)
         return 2;
     platform::installFontSubstitutions();
-    AnsweredServices answered;
-    platform::Services& services = answered.services;
+    platform::SystemServices answered = answeredServices();
+    platform::Services& services = answered.services();
     core::Veldor1 state;
     state.ViewYear = 2026;
     state.ViewMonth = 12;

@@ -3,7 +3,7 @@
 // the given tree. Prints the time of the search alone: the program is running already when
 // the user starts it.
 #include "platform/drives.h"
-#include "platform/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 #include "views/search_progress.h"
 
 #include <QApplication>

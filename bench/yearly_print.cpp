@@ -19,8 +19,8 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
-    AnsweredServices answered;
-    platform::Services& services = answered.services;
+    platform::SystemServices answered = answeredServices();
+    platform::Services& services = answered.services();
     core::Veldor1 state;
     state.ViewYear = 2026;
     platform::WindowRegistry windows;

@@ -2,11 +2,17 @@
 
 #include <QtGlobal>
 
+#include <array>
+
 // Month arithmetic shared by every month view: a grid of 42 cells, 6 rows of 7, Sunday in
 // column 1, filled row by row. Years run 100..9999 on the proleptic Gregorian calendar.
 namespace core {
 
 inline constexpr int GridCells = 42;
+
+// Weekday captions, Sunday first: the grids' headers and the program's weekday names.
+inline constexpr std::array<const char16_t*, 7> WeekdayCaptions = {u"日", u"月", u"火", u"水",
+                                                                   u"木", u"金", u"土"};
 
 qint16 FebruaryDays(qint16 year);
 qint16 monthLength(qint16 year, qint16 month);
@@ -21,6 +27,13 @@ constexpr int cellOfDay(int day, int firstWeekday) {
 }
 constexpr int dayOfCell(int cell, int firstWeekday) {
     return cell - firstWeekday + 1;
+}
+// Column 0..6 (Sunday first) and row 0..5 of a cell 1..42.
+constexpr int columnOfCell(int cell) {
+    return (cell - 1) % 7;
+}
+constexpr int rowOfCell(int cell) {
+    return (cell - 1) / 7;
 }
 // Weekday 1..7 of a cell's column (cell mod 7, 0 meaning Saturday).
 constexpr int weekdayOfCell(int cell) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/holidays.h"
+#include "platform/vbcolor.h"
 
 #include <QtGlobal>
 
@@ -10,6 +11,17 @@ namespace core {
 
 // How a day of a month view is coloured; each view maps these to its own colours.
 enum class DayColour { Plain, Saturday, Red };
+
+// The colours one view gives the three kinds of day.
+struct DayPalette {
+    platform::VbColor plain;
+    platform::VbColor saturday;
+    platform::VbColor red;
+
+    constexpr platform::VbColor operator[](DayColour day) const {
+        return day == DayColour::Red ? red : day == DayColour::Saturday ? saturday : plain;
+    }
+};
 
 // The colouring of one month for every month view: Saturdays in the Saturday colour, Sundays
 // and every day the holiday rules make red in red (a Saturday holiday ends red).

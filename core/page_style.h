@@ -6,9 +6,14 @@
 
 namespace core {
 
+// The page's font elements, each the index of its entries in PageStyle's font arrays: the
+// year, the month, and the grid (the weekday headers, the day numbers and the sample box).
+enum class FontElement { Year = 1, Month = 2, Grid = 3 };
+inline constexpr std::array<FontElement, 3> FontElements = {FontElement::Year, FontElement::Month,
+                                                            FontElement::Grid};
+
 // The calendar designer's page style, shared by the designer and its colour and size dialog.
-// It lives as long as the program and is never saved. Elements: 1 the year, 2 the month,
-// 3 the weekday headers, the day numbers and the sample box.
+// It lives as long as the program and is never saved.
 struct PageStyle {
     std::array<QString, 4> StyleFontName;  // 1..3; empty: the preview's standard face
     std::array<qint16, 4> StyleFontSize{}; // whole points

@@ -8,7 +8,7 @@ namespace {
 
 constexpr int ModeLine = 0;
 constexpr int FirstPathLine = 1;
-constexpr int FirstFlagLine = FirstPathLine + SettingsSlotCount;
+constexpr int FirstFlagLine = FirstPathLine + PictureSlotCount;
 constexpr int ClosingLine = FirstFlagLine + int(SettingsCheckOrder.size());
 constexpr int SettingsLineCount = ClosingLine + 1;
 
@@ -47,7 +47,7 @@ QStringList settingsLines(qint16 imageMode, const QStringList& paths,
     QStringList lines;
     lines.reserve(SettingsLineCount);
     lines.append(platform::decimalText(imageMode));
-    for (int slot = 0; slot < SettingsSlotCount; ++slot)
+    for (int slot = 0; slot < PictureSlotCount; ++slot)
         lines.append(slot < paths.size() ? paths[slot] : QString());
     for (bool box : checked)
         lines.append(box ? QStringLiteral("Y") : QStringLiteral("N"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/picture_slots.h"
 #include "platform/textfile.h"
 
 #include <QStringList>
@@ -13,7 +14,6 @@ namespace core {
 // the order of lines 23..35.
 inline constexpr std::array<int, 13> SettingsCheckOrder = {1, 2, 3,  5, 9,  10, 12,
                                                            8, 4, 11, 6, 13, 7};
-inline constexpr int SettingsSlotCount = 21;
 inline const QString SettingsFileName = QStringLiteral("VELDOR.DEF");
 
 // What a read of VELDOR.DEF found, in the order it is to be applied: the paths that were

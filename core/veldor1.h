@@ -2,6 +2,7 @@
 
 #include "core/holidays.h"
 #include "core/page_style.h"
+#include "core/picture_slots.h"
 #include "platform/damaged_copy.h"
 #include "platform/vbcolor.h"
 
@@ -27,8 +28,8 @@ struct Veldor1 {
     HolidayRules Holidays = HolidayRules::Rules2000;
 
     qint16 ImageMode = 1;
-    qint16 ImageSlotCount = 21;
-    std::array<QString, 22> ImagePaths; // 1..21
+    qint16 ImageSlotCount = PictureSlotCount;
+    std::array<QString, PictureSlotCount + 1> ImagePaths; // 1..21
     qint16 CurrentSlot = 0;
     QString CurrentPicturePath;
     qint16 DailyMode = -1;
@@ -49,6 +50,10 @@ struct Veldor1 {
     qint32 FilesClosedCount = 0;
     // Damaged data files already kept as copies, so each is kept and told once.
     platform::DamagedCopies KeptCopies;
+
+    // One search of every drive at a time, also when the picture settings dialog was closed
+    // and opened again while the search let pending events through.
+    bool driveSearchRunning = false;
 
     qint16 ScreenClass = 0;
     qint32 MaxFormHeight = 0;

@@ -1,6 +1,7 @@
 #include "demo/demo_folder.h"
 
 #include "core/diary_file.h"
+#include "core/picture_slots.h"
 #include "core/settings_file.h"
 #include "demo/demo_scenes.h"
 #include "memo/memo_file.h"
@@ -40,7 +41,7 @@ platform::WriteResult drawDemoPictures(const QString& folderPath, QStringList& p
     if (!folder.exists() && !QDir().mkpath(folderPath))
         return platform::WriteResult::failure(
             QStringLiteral("フォルダ %1 を作れません。").arg(folder.path()));
-    for (int slot = 1; slot <= DemoSlotCount; ++slot) {
+    for (int slot = 1; slot <= core::PictureSlotCount; ++slot) {
         paths.append(folder.absoluteFilePath(pictureNameOfSlot(slot)));
         if (QFile::exists(paths.last()))
             continue;

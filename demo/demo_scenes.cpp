@@ -1,5 +1,7 @@
 #include "demo/demo_scenes.h"
 
+#include "core/picture_slots.h"
+
 #include <QStringList>
 
 namespace demo {
@@ -270,21 +272,21 @@ Scene sceneOfSlot(int slot) {
         return november();
     case 12:
         return december();
-    case 13:
+    case core::SpringSlot:
         return spring();
-    case 14:
+    case core::SummerSlot:
         return summer();
-    case 15:
+    case core::AutumnSlot:
         return autumnLeaves();
-    case 16:
+    case core::WinterSlot:
         return snowyDay();
-    case 17:
+    case core::MorningSlot:
         return morning();
-    case 18:
+    case core::NoonSlot:
         return may();
-    case 19:
+    case core::EveningSlot:
         return evening();
-    case 20:
+    case core::NightSlot:
         return night();
     default:
         return fixedPicture();
@@ -296,9 +298,9 @@ QString pictureNameOfSlot(int slot) {
         QStringLiteral("spring"),  QStringLiteral("summer"),  QStringLiteral("autumn"),
         QStringLiteral("winter"),  QStringLiteral("morning"), QStringLiteral("noon"),
         QStringLiteral("evening"), QStringLiteral("night"),   QStringLiteral("fixed")};
-    if (slot <= 12)
+    if (slot <= core::MonthSlotCount)
         return QStringLiteral("month%1.jpg").arg(slot, 2, 10, QLatin1Char('0'));
-    return others[slot - 13] + QStringLiteral(".jpg");
+    return others[slot - core::SpringSlot] + QStringLiteral(".jpg");
 }
 
 } // namespace demo

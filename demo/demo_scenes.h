@@ -6,8 +6,6 @@
 
 namespace demo {
 
-inline constexpr int DemoSlotCount = 21;
-
 // The landscape of a picture slot: the twelve months, the four seasons, morning, noon,
 // evening and night, and the fixed picture.
 Scene sceneOfSlot(int slot);

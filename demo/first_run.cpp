@@ -42,7 +42,7 @@ platform::WriteResult writeDailyMode(const QStringList& found, const QDate& toda
         return platform::WriteResult::failure(
             QStringLiteral("ファイル %1 に書き込めません。").arg(pictures::dailyListFile()));
     QStringList slotPaths;
-    for (int slot = 0; slot < core::SettingsSlotCount; ++slot)
+    for (int slot = 0; slot < core::PictureSlotCount; ++slot)
         slotPaths.append(QString());
     return core::writeSettingsFile(platform::currentDirFile(core::SettingsFileName), DailyMode,
                                    slotPaths, checkedBoxes(PhotographBoxes));
@@ -50,7 +50,7 @@ platform::WriteResult writeDailyMode(const QStringList& found, const QDate& toda
 
 platform::WriteResult writeMonthlyMode(const QString& demoPictures) {
     QStringList slotPaths;
-    for (int slot = 1; slot <= core::SettingsSlotCount; ++slot)
+    for (int slot = 1; slot <= core::PictureSlotCount; ++slot)
         slotPaths.append(platform::dataFilePath(demoPictures, pictureNameOfSlot(slot)));
     return core::writeSettingsFile(platform::currentDirFile(core::SettingsFileName), MonthlyMode,
                                    slotPaths, checkedBoxes(CalendarBoxes));

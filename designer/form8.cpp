@@ -10,6 +10,7 @@
 #include "platform/named.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
 #include <QKeyEvent>
@@ -44,9 +45,9 @@ Form8::Form8(core::Veldor1& state, Services& services, WindowRegistry& windows)
 void Form8::buildControls() {
     setObjectName(QStringLiteral("Form8"));
     setCaption(QStringLiteral("カレンダー作成"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowFrame(*this, Sizing::Fixed,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                       Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::PGothic, 9));
     setBackColor(colors::Grey);
     setClientSizeTwips(4980, 6108);
@@ -122,11 +123,11 @@ void Form8::connectControls() {
     connect(SSCommand6, &SSCommand::Click, this, &Form8::printerClicked);
     connect(SSCommand7, &SSCommand::Click, this, &Form8::fontClicked);
     connect(SpinButton1, &SpinButton::SpinUp, this, [this] {
-        SpinPicture(page_.picture, +1);
+        spinPicture(page_.picture, +1);
         showPreview();
     });
     connect(SpinButton1, &SpinButton::SpinDown, this, [this] {
-        SpinPicture(page_.picture, -1);
+        spinPicture(page_.picture, -1);
         showPreview();
     });
     connect(SSCheck1, &SSCheck::Click, this, [this] {
@@ -153,8 +154,7 @@ void Form8::connectControls() {
 void Form8::Load() {
     services_.printer.lookForPrinters();
     if (!setUpPrinter()) {
-        services_.dialogs.message(QStringLiteral("　　プリンタの設定がおかしい"), Buttons::Ok,
-                                  QStringLiteral("エラー"));
+        showError(services_.dialogs, QStringLiteral("　　プリンタの設定がおかしい"), Icon::None);
         return;
     }
     resetPageStyle(state_.Style, CommonDialog1.Font);
@@ -174,18 +174,18 @@ void Form8::showPreview() {
 }
 
 bool Form8::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && movePicture(static_cast<QKeyEvent&>(*event)))
+    if (event->type() == QEvent::KeyPress && pictureKeyPressed(static_cast<QKeyEvent&>(*event)))
         return true;
     return Form::eventFilter(watched, event);
 }
 
 void Form8::keyPressEvent(QKeyEvent* e) {
-    if (!movePicture(*e))
+    if (!pictureKeyPressed(*e))
         Form::keyPressEvent(e);
 }
 
-bool Form8::movePicture(const QKeyEvent& e) {
-    if (!MovePicture(page_.picture, e.key(), e.modifiers()))
+bool Form8::pictureKeyPressed(const QKeyEvent& e) {
+    if (!movePicture(page_.picture, e.key(), e.modifiers()))
         return false;
     showPreview();
     return true;

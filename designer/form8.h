@@ -61,7 +61,7 @@ public:
     // The holiday rules changed: the month on the page, if any, is coloured anew.
     void RecolourHolidays();
     // The colour and size dialog's "中止": its colours and the style's title fonts.
-    void ApplyPageSettings(const PageColours& colours);
+    void applySettings(const PageColours& colours);
 
 protected:
     void Load() override;
@@ -85,7 +85,7 @@ private:
     bool printGoesOn();
     void saveClicked();
     void settingsClicked();
-    bool movePicture(const QKeyEvent& e);
+    bool pictureKeyPressed(const QKeyEvent& e);
 
     core::Veldor1& state_;
     platform::Services& services_;

@@ -1,5 +1,6 @@
 #include "designer/form8.h"
 
+#include "core/picture_slots.h"
 #include "core/veldor1.h"
 #include "designer/form9.h"
 #include "designer/month_layout.h"
@@ -22,8 +23,8 @@ namespace {
 
 // The printer's sheet in twips.
 QSizeF paperTwips(const QPrinter& printer) {
-    constexpr double TwipsPerMillimetre = 1440 / 25.4;
-    return printer.pageLayout().fullRect(QPageLayout::Millimeter).size() * TwipsPerMillimetre;
+    return printer.pageLayout().fullRect(QPageLayout::Millimeter).size() *
+           platform::TwipsPerMillimetre;
 }
 
 } // namespace
@@ -56,7 +57,7 @@ void Form8::CollectHolidayCells() {
     designer::CollectHolidayCells(page_, state_.Style);
 }
 
-void Form8::ApplyPageSettings(const PageColours& colours) {
+void Form8::applySettings(const PageColours& colours) {
     applyPageSettings(page_, state_.Style, colours, state_.ViewYear, measureLabel);
     showPreview();
 }
@@ -84,7 +85,7 @@ void Form8::showClicked() {
 // read, and the page then has no picture.
 bool Form8::loadPicture(qint16 slot) {
     PagePicture& p = page_.picture;
-    const QString path = slot >= 1 && slot <= 21 ? state_.ImagePaths[size_t(slot)] : QString();
+    const QString path = core::isPictureSlot(slot) ? state_.ImagePaths[size_t(slot)] : QString();
     p.path.clear();
     p.PictureState = 0;
     Frame1->Image1->setPicture({});

@@ -1,5 +1,6 @@
 #include "designer/form8.h"
 
+#include "core/picture_slots.h"
 #include "core/veldor1.h"
 #include "designer/form10.h"
 #include "designer/page_compose.h"
@@ -9,12 +10,11 @@
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
+#include "platform/units.h"
 #include "platform/window_registry.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>
-
-#include <cmath>
 
 namespace designer {
 
@@ -22,18 +22,12 @@ using namespace platform;
 
 namespace {
 
-constexpr double TwipsPerInch = 1440;
-
 bool agreed(Dialogs& dialogs, const QString& question, const QString& title) {
     return dialogs.message(question, Buttons::OkCancel, title) == Answer::Ok;
 }
 
 void reportError(Dialogs& dialogs, const QString& why) {
     dialogs.message(why, Buttons::Ok, QStringLiteral("エラー"), Icon::Exclamation);
-}
-
-int dots(double twips, int dotsPerInch) {
-    return int(std::lround(twips * dotsPerInch / TwipsPerInch));
 }
 
 } // namespace
@@ -49,7 +43,8 @@ void Form8::printClicked() {
     const auto jobEnds = qScopeGuard([this] { printing_ = false; });
     setUpPrinter();
     const int dpi = services_.printer.dotsPerInch();
-    const QSize sheet(dots(page_.paper.width(), dpi), dots(page_.paper.height(), dpi));
+    const QSize sheet(twipsToDots(page_.paper.width(), dpi),
+                      twipsToDots(page_.paper.height(), dpi));
     // Only the part of the picture on the sheet is read, no finer than the sheet shows it.
     std::optional<PicturePart> picture;
     if (page_.picture.PictureState > 0)
@@ -80,7 +75,7 @@ void Form8::saveClicked() {
                 QStringLiteral("保存")))
         return;
     const qint16 slot = selectedSlot();
-    if (slot < 1 || slot > 21) {
+    if (!core::isPictureSlot(slot)) {
         reportError(dialogs, QStringLiteral("保存する画像の項目が選ばれていません。"));
         return;
     }

@@ -5,6 +5,7 @@
 #include "designer/style_fonts.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
 namespace designer {
@@ -14,9 +15,9 @@ using namespace platform;
 Form9::Form9(core::Veldor1& state, WindowRegistry& windows) : state_(state), windows_(windows) {
     setObjectName(QStringLiteral("Form9"));
     setCaption(QStringLiteral("色とサイズの設定"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowFrame(*this, Sizing::Fixed,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                       Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::PGothic, 9));
     setBackColor(colors::Grey);
     setClientSizeTwips(3528, 2796);
@@ -56,10 +57,14 @@ void Form9::buildOptions() {
         connect(option, &SSOption::Click, this, [this, option] { chooseColour(option); });
         connect(option, &SSOption::DblClick, this, [this, option] { chooseColour(option); });
     }
-    connect(SSOption6, &SSOption::Click, this, [this] { chooseFont(SSOption6, 1); });
-    connect(SSOption6, &SSOption::DblClick, this, [this] { chooseFont(SSOption6, 1); });
-    connect(SSOption7, &SSOption::Click, this, [this] { chooseFont(SSOption7, 2); });
-    connect(SSOption7, &SSOption::DblClick, this, [this] { chooseFont(SSOption7, 2); });
+    connect(SSOption6, &SSOption::Click, this,
+            [this] { chooseFont(SSOption6, core::FontElement::Year); });
+    connect(SSOption6, &SSOption::DblClick, this,
+            [this] { chooseFont(SSOption6, core::FontElement::Year); });
+    connect(SSOption7, &SSOption::Click, this,
+            [this] { chooseFont(SSOption7, core::FontElement::Month); });
+    connect(SSOption7, &SSOption::DblClick, this,
+            [this] { chooseFont(SSOption7, core::FontElement::Month); });
 }
 
 void Form9::setColours(const PageColours& colours) {
@@ -84,7 +89,7 @@ void Form9::chooseColour(SSOption* option) {
     option->setForeColor(designer->CommonDialog1.Color);
 }
 
-void Form9::chooseFont(SSOption* option, int element) {
+void Form9::chooseFont(SSOption* option, core::FontElement element) {
     Form8* designer = windows_.find<Form8>();
     if (!option->value() || !designer || !designer->CommonDialog1.ShowFont())
         return;
@@ -93,7 +98,7 @@ void Form9::chooseFont(SSOption* option, int element) {
 
 void Form9::closeClicked() {
     if (Form8* designer = windows_.find<Form8>())
-        designer->ApplyPageSettings(colours());
+        designer->applySettings(colours());
     windows_.unload<Form9>();
 }
 

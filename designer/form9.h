@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/page_style.h"
 #include "designer/page_settings.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -41,7 +42,7 @@ public:
 private:
     void buildOptions();
     void chooseColour(platform::SSOption* option);
-    void chooseFont(platform::SSOption* option, int element);
+    void chooseFont(platform::SSOption* option, core::FontElement element);
     void closeClicked();
 
     core::Veldor1& state_;

@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/month_colouring.h"
 #include "core/page_style.h"
+#include "core/picture_slots.h"
 #include "platform/numbers.h"
 
 #include <algorithm>
@@ -20,34 +21,16 @@ QString dayCaption(int day) {
     return day <= 9 ? QLatin1Char(' ') + digits : digits;
 }
 
-struct DayColours {
-    VbColor weekday;
-    VbColor saturday;
-    VbColor sunday;
-};
-
-DayColours dayColours(const Page& page, const core::PageStyle& style) {
+core::DayPalette dayPalette(const Page& page, const core::PageStyle& style) {
     if (style.CustomColours < 0)
         return {colors::Black, colors::Blue, colors::Red};
     return {page.weekdayColour(), page.saturdayColour(), page.sundayColour()};
 }
 
-VbColor colourOf(core::DayColour day, const DayColours& colours) {
-    switch (day) {
-    case core::DayColour::Red:
-        return colours.sunday;
-    case core::DayColour::Saturday:
-        return colours.saturday;
-    case core::DayColour::Plain:
-        break;
-    }
-    return colours.weekday;
-}
-
 } // namespace
 
 qint16 pageMonth(qint16 slot, qint16 viewMonth) {
-    return slot >= 1 && slot <= 12 ? slot : viewMonth;
+    return core::isMonthSlot(slot) ? slot : viewMonth;
 }
 
 void LayoutMonth(Page& page, core::PageStyle& style, qint16 year, qint16 month,
@@ -60,15 +43,15 @@ void LayoutMonth(Page& page, core::PageStyle& style, qint16 year, qint16 month,
     }
     page.year.caption = platform::decimalText(year);
     page.month.caption = style.DesignerMonthText;
-    const DayColours colours = dayColours(page, style);
+    const core::DayPalette palette = dayPalette(page, style);
     for (size_t n = 1; n < page.cells.size(); ++n) {
         page.cells[n].caption.clear();
-        page.cells[n].fore = colours.weekday;
+        page.cells[n].fore = palette.plain;
     }
     for (int d = 1; d <= m.daysInMonth; ++d) {
         PageText& cell = page.cells[size_t(core::cellOfDay(d, m.firstWeekday))];
         cell.caption = dayCaption(d);
-        cell.fore = colourOf(m.days[size_t(d)], colours);
+        cell.fore = palette[m.days[size_t(d)]];
     }
     if (m.secondMonday > 0)
         page.cells[size_t(core::cellOfDay(m.secondMonday, m.firstWeekday))].fore = colors::Red;

@@ -1,12 +1,13 @@
 #include "designer/page.h"
 
+#include "core/calendar.h"
+
 namespace designer {
 
 using namespace platform;
 
 namespace {
 
-const char16_t* const JapaneseHeaders[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
 const char16_t* const EnglishHeaders[] = {u"Sun", u"Mon", u"Tue", u"Wed", u"Thu", u"Fri", u"Sat"};
 
 PageText text(int left, int top, int width, int height, VbColor fore, VbColor back) {
@@ -42,8 +43,9 @@ Page designPage() {
     }
     setEnglishHeaders(page, false);
     for (int n = 1; n <= 42; ++n)
-        page.cells[size_t(n)] = text(480 + 360 * ((n - 1) % 7), 3600 + 240 * ((n - 1) / 7), 372,
-                                     252, colors::WindowText, colors::White);
+        page.cells[size_t(n)] =
+            text(480 + 360 * core::columnOfCell(n), 3600 + 240 * core::rowOfCell(n), 372, 252,
+                 colors::WindowText, colors::White);
     return page;
 }
 
@@ -63,7 +65,7 @@ void setEnglishHeaders(Page& page, bool english) {
     page.english = english;
     for (size_t i = 0; i < 7; ++i)
         page.headers[i].caption =
-            QString::fromUtf16(english ? EnglishHeaders[i] : JapaneseHeaders[i]);
+            QString::fromUtf16(english ? EnglishHeaders[i] : core::WeekdayCaptions[i]);
 }
 
 void PlaceGrid(Page& page, bool upper) {
@@ -73,7 +75,7 @@ void PlaceGrid(Page& page, bool upper) {
     for (PageText& t : page.headers)
         t.top = headerTop(upper);
     for (int n = 1; n <= 42; ++n)
-        page.cells[size_t(n)].top = headerTop(upper) + 240 * ((n - 1) / 7 + 1);
+        page.cells[size_t(n)].top = headerTop(upper) + 240 * (core::rowOfCell(n) + 1);
 }
 
 } // namespace designer

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/font_choice.h"
+#include "platform/units.h"
 #include "platform/vbcolor.h"
 
 #include <QSize>
@@ -15,10 +16,6 @@ namespace designer {
 // The preview page (the frame Frame1) stands for the printed sheet at these proportions.
 inline constexpr int FrameWidth = 3720;
 inline constexpr int FrameHeight = 5260;
-
-// An A4 sheet in twips, the paper the designer lays out for when no printer says otherwise.
-inline constexpr double A4WidthTwips = 210.0 / 25.4 * 1440;
-inline constexpr double A4HeightTwips = 297.0 / 25.4 * 1440;
 
 // The font a text of the preview is shown in.
 struct TextFont {
@@ -61,18 +58,19 @@ struct PagePicture {
 // and saving read. The style model (fonts per element, CustomColours, HolidayCells) is the
 // program's state, core::PageStyle.
 struct Page {
-    QSizeF paper{A4WidthTwips, A4HeightTwips}; // the printer's page in twips
-    PageText year;                             // Label1
-    PageText month;                            // Label2
-    PageText sample;                           // Label5, the true extent of "SAMPLE" on paper
-    std::array<PageText, 7> headers;           // Label3(0..6), Sunday first
-    std::array<PageText, 43> cells;            // Label4(1..42), 6 rows of 7; entry 0 unused
-    PagePicture picture;                       // Image1
-    bool transparent = false;                  // "透明": text boxes without background
-    bool sampleVisible = true;                 // "ｻﾝﾌﾟﾙ"
-    bool english = false;                      // "英語": English weekday headers
-    bool upper = false;                        // "上段": the grid in the upper part of the page
-    qint16 A4Page = -1;                        // "A4": 1 on, -1 off
+    // The printer's page in twips; A4 when no printer says otherwise.
+    QSizeF paper{platform::A4Paper.widthTwips(), platform::A4Paper.heightTwips()};
+    PageText year;                   // Label1
+    PageText month;                  // Label2
+    PageText sample;                 // Label5, the true extent of "SAMPLE" on paper
+    std::array<PageText, 7> headers; // Label3(0..6), Sunday first
+    std::array<PageText, 43> cells;  // Label4(1..42), 6 rows of 7; entry 0 unused
+    PagePicture picture;             // Image1
+    bool transparent = false;        // "透明": text boxes without background
+    bool sampleVisible = true;       // "ｻﾝﾌﾟﾙ"
+    bool english = false;            // "英語": English weekday headers
+    bool upper = false;              // "上段": the grid in the upper part of the page
+    qint16 A4Page = -1;              // "A4": 1 on, -1 off
     // The printer's font as the font command last set it: printing sets face, size, bold and
     // italic per element, so strikethrough and underline reach the paper only from here.
     platform::FontChoice printerFont;

@@ -1,5 +1,6 @@
 #include "designer/page_compose.h"
 
+#include "core/calendar.h"
 #include "core/page_style.h"
 #include "designer/month_layout.h"
 #include "designer/preview_fonts.h"
@@ -19,16 +20,11 @@ namespace designer {
 
 namespace {
 
-constexpr double InchesPerMetre = 1 / 0.0254;
 // The titles' boxes get room for a scaled font that runs a little wider than measured.
 constexpr double TitleWidening = 1.1;
 
 bool fitsSixteenBits(double twips) {
     return twips >= 0 && twips <= std::numeric_limits<qint16>::max();
-}
-
-int pixels(double twips) {
-    return int(std::lround(twips / platform::TwipsPerPixel));
 }
 
 // A text's box rendered on its own: the caption in `fore` on `back`.
@@ -54,8 +50,8 @@ void composeText(QImage& canvas, const SaveCanvas& c, const PageText& t, bool ti
     TextFont font = t.font;
     font.points *= c.fontScale;
     const QSize measured = measureLabel(t.caption, font);
-    const QSize size(pixels(measured.width() * (title ? TitleWidening : 1.0)),
-                     pixels(measured.height()));
+    const QSize size(platform::nearestPixels(measured.width() * (title ? TitleWidening : 1.0)),
+                     platform::nearestPixels(measured.height()));
     const QPoint at(int(std::lround(t.left * c.kx)), int(std::lround(t.top * c.ky)));
     const QFont qfont = previewFont(font);
     const QImage text =
@@ -83,7 +79,7 @@ std::optional<SaveCanvas> saveCanvas(const Page& page, QSize ownPixels) {
     if (!fitsSixteenBits(gw) || !fitsSixteenBits(gh))
         return std::nullopt;
     SaveCanvas c;
-    c.pixels = QSize(pixels(gw), pixels(gh));
+    c.pixels = QSize(platform::nearestPixels(gw), platform::nearestPixels(gh));
     if (c.pixels.isEmpty())
         return std::nullopt;
     c.kx = double(c.pixels.width()) / FrameWidth;
@@ -91,9 +87,10 @@ std::optional<SaveCanvas> saveCanvas(const Page& page, QSize ownPixels) {
     c.fontScale = page.A4Page > 0 || ownPixels.isEmpty() ? (e / FrameWidth + f / FrameHeight) / 2
                                                          : (nw / pic.width + nh / pic.height) / 2;
     const QPoint at(int(std::lround(c.kx * pic.left)), int(std::lround(c.ky * pic.top)));
-    c.picture = page.A4Page > 0 ? QRect(at, QSize(pixels(pic.width / FrameWidth * e),
-                                                  pixels(pic.height / FrameHeight * f)))
-                                : QRect(at, ownPixels);
+    c.picture = page.A4Page > 0
+                    ? QRect(at, QSize(platform::nearestPixels(pic.width / FrameWidth * e),
+                                      platform::nearestPixels(pic.height / FrameHeight * f)))
+                    : QRect(at, ownPixels);
     return c;
 }
 
@@ -157,7 +154,7 @@ private:
 
 // An element's face, size, bold and italic; strikethrough and underline stay as the font
 // command left the printer's font.
-QFont printedFont(const Page& page, const core::PageStyle& style, int element) {
+QFont printedFont(const Page& page, const core::PageStyle& style, core::FontElement element) {
     QFont font = previewFont(elementFont(style, element, style.StyleFontSize[size_t(element)]));
     font.setStrikeOut(page.printerFont.strikethrough);
     font.setUnderline(page.printerFont.underline);
@@ -176,7 +173,7 @@ QRectF printedPictureRect(const Page& page, QSize pixels) {
 QImage composePrintedPage(const Page& page, const core::PageStyle& style,
                           const platform::PicturePart& picture, QSize pixels, int dotsPerInch) {
     QImage sheet(pixels, QImage::Format_RGB32);
-    sheet.setDotsPerMeterX(int(std::lround(dotsPerInch * InchesPerMetre)));
+    sheet.setDotsPerMeterX(platform::dotsPerMetre(dotsPerInch));
     sheet.setDotsPerMeterY(sheet.dotsPerMeterX());
     sheet.fill(Qt::white);
     Sheet s(sheet);
@@ -184,14 +181,14 @@ QImage composePrintedPage(const Page& page, const core::PageStyle& style,
         s.andPicture(picture);
     const platform::VbColor titleColour =
         style.CustomColours >= 0 ? page.year.fore : platform::colors::Black;
-    s.text(page.year, printedFont(page, style, 1), titleColour);
-    s.text(page.month, printedFont(page, style, 2),
+    s.text(page.year, printedFont(page, style, core::FontElement::Year), titleColour);
+    s.text(page.month, printedFont(page, style, core::FontElement::Month),
            style.CustomColours >= 0 ? page.month.fore : platform::colors::Black);
-    const QFont grid = printedFont(page, style, 3);
+    const QFont grid = printedFont(page, style, core::FontElement::Grid);
     for (int i = 0; i < 7; ++i)
         s.text(page.headers[size_t(i)], grid, printedColumnColour(page, style, i + 1));
     for (size_t n = 1; n < page.cells.size(); ++n) {
-        const int column = int((n - 1) % 7) + 1;
+        const int column = core::weekdayOfCell(int(n));
         s.text(page.cells[n], grid,
                isHolidayCell(style, int(n)) ? page.sundayColour()
                                             : printedColumnColour(page, style, column));

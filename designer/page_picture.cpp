@@ -11,7 +11,7 @@ void sizePictureForPaper(Page& page, QSizeF ownTwips) {
     p.PreviewAspect = p.height > 0 ? p.width / p.height : 0;
 }
 
-void SpinPicture(PagePicture& picture, int direction) {
+void spinPicture(PagePicture& picture, int direction) {
     if (picture.PreviewAspect <= 0)
         return;
     const double height = picture.PreviewPictureHeight + direction * PictureStep;
@@ -23,7 +23,7 @@ void SpinPicture(PagePicture& picture, int direction) {
     picture.height = picture.PreviewPictureHeight;
 }
 
-bool MovePicture(PagePicture& picture, int key, Qt::KeyboardModifiers modifiers) {
+bool movePicture(PagePicture& picture, int key, Qt::KeyboardModifiers modifiers) {
     // Arrow keys may come flagged as keypad keys; only Shift, alone, counts.
     if ((modifiers & ~Qt::KeypadModifier) != Qt::ShiftModifier)
         return false;

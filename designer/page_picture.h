@@ -19,10 +19,10 @@ void sizePictureForPaper(Page& page, QSizeF ownTwips);
 // One step of the spin button: +1 grows the picture 50 twips higher, -1 shrinks it, keeping
 // the proportions of the last 表示 and the top-left corner. Nothing before the first 表示, and
 // no step that would leave the picture lower than 50 twips.
-void SpinPicture(PagePicture& picture, int direction);
+void spinPicture(PagePicture& picture, int direction);
 
 // Shift with an arrow key moves the picture 50 twips that way, without limits; any other
 // key or modifier does nothing. True when the picture moved.
-bool MovePicture(PagePicture& picture, int key, Qt::KeyboardModifiers modifiers);
+bool movePicture(PagePicture& picture, int key, Qt::KeyboardModifiers modifiers);
 
 } // namespace designer

@@ -7,19 +7,9 @@
 
 #include <QPainter>
 
-#include <cmath>
-
 namespace designer {
 
 using namespace platform;
-
-namespace {
-
-int pixels(double twips) {
-    return toPixels(int(std::lround(twips)));
-}
-
-} // namespace
 
 PreviewLabel::PreviewLabel(QWidget* parent) : VbControl(parent) {
     setAlignment(Qt::AlignCenter);
@@ -77,7 +67,8 @@ PagePreview::PagePreview(QWidget* parent) : QFrame(parent) {
 
 void PagePreview::showPage(const Page& page) {
     const PagePicture& p = page.picture;
-    Image1->setGeometry(pixels(p.left), pixels(p.top), pixels(p.width), pixels(p.height));
+    Image1->setGeometry(pixelsOfWholeTwips(p.left), pixelsOfWholeTwips(p.top),
+                        pixelsOfWholeTwips(p.width), pixelsOfWholeTwips(p.height));
     Image1->setVisible(p.PictureState == 1);
     Label1->showText(page.year, page.transparent);
     Label2->showText(page.month, page.transparent);

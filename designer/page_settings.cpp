@@ -1,5 +1,6 @@
 #include "designer/page_settings.h"
 
+#include "core/calendar.h"
 #include "core/page_style.h"
 #include "designer/month_layout.h"
 #include "designer/preview_fonts.h"
@@ -12,7 +13,7 @@ namespace designer {
 namespace {
 
 // A title sized from its style element, measured on the widest year; it then shows `caption`.
-void sizeTitle(Page& page, PageText& title, const core::PageStyle& style, int element,
+void sizeTitle(Page& page, PageText& title, const core::PageStyle& style, core::FontElement element,
                const QString& caption, const TextMeasure& measure) {
     if (!title.autoSize)
         return;
@@ -40,7 +41,7 @@ void applyPageSettings(Page& page, core::PageStyle& style, const PageColours& co
     for (size_t i = 1; i <= 5; ++i)
         page.headers[i].fore = colours.weekday;
     for (int n = 1; n <= 42; ++n) {
-        const int column = (n - 1) % 7 + 1;
+        const int column = core::weekdayOfCell(n);
         platform::VbColor fore = column == 1   ? colours.sunday
                                  : column == 7 ? colours.saturday
                                                : colours.weekday;
@@ -48,8 +49,9 @@ void applyPageSettings(Page& page, core::PageStyle& style, const PageColours& co
             fore = colours.sunday;
         page.cells[size_t(n)].fore = fore;
     }
-    sizeTitle(page, page.year, style, 1, platform::decimalText(viewYear), measure);
-    sizeTitle(page, page.month, style, 2, style.DesignerMonthText, measure);
+    sizeTitle(page, page.year, style, core::FontElement::Year, platform::decimalText(viewYear),
+              measure);
+    sizeTitle(page, page.month, style, core::FontElement::Month, style.DesignerMonthText, measure);
     style.CustomColours = 1;
     style.TitleFontsSeparate = 1;
     fitAutoSize(page, measure);

@@ -22,7 +22,7 @@ PageColours pageColours(const Page& page);
 
 // Applies the colour and size dialog: the label colours, the day cells by column with the
 // holiday cells of the last 表示 in the Sunday colour, and the year and month sized from the
-// style's elements 1 and 2. From then on the page keeps custom colours and its own title
+// style's year and month elements. From then on the page keeps custom colours and its own title
 // fonts. Before the first 表示 the titles do not size themselves yet and keep their fonts.
 void applyPageSettings(Page& page, core::PageStyle& style, const PageColours& colours,
                        qint16 viewYear, const TextMeasure& measure);

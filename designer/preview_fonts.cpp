@@ -13,7 +13,7 @@ constexpr double SmallestPreviewPoints = 8;
 
 } // namespace
 
-TextFont elementFont(const core::PageStyle& style, int element, double points) {
+TextFont elementFont(const core::PageStyle& style, core::FontElement element, double points) {
     const auto k = size_t(element);
     return {style.StyleFontName[k], points, style.StyleFontBold[k] != 0,
             style.StyleFontItalic[k] != 0};
@@ -42,19 +42,19 @@ void ScalePreviewFonts(Page& page, const core::PageStyle& style, const TextMeasu
         std::max(previewPoints(page, sample.font, sample.caption, style.StyleFontSize[3], measure)
                      .value_or(0),
                  SmallestPreviewPoints);
-    sample.font = elementFont(style, 3, points);
+    sample.font = elementFont(style, core::FontElement::Grid, points);
     sample.autoSize = false;
     sample.width = int(std::lround(onPaper.width() * FrameWidth / page.paper.width()));
     sample.height = int(std::lround(onPaper.height() * FrameHeight / page.paper.height()));
 
     if (style.TitleFontsSeparate < 0) {
-        page.year.font = elementFont(style, 1, points);
-        page.month.font = elementFont(style, 2, points);
+        page.year.font = elementFont(style, core::FontElement::Year, points);
+        page.month.font = elementFont(style, core::FontElement::Month, points);
     }
     for (PageText& t : page.headers)
-        t.font = elementFont(style, 3, points);
+        t.font = elementFont(style, core::FontElement::Grid, points);
     for (size_t n = 1; n < page.cells.size(); ++n)
-        page.cells[n].font = elementFont(style, 3, points);
+        page.cells[n].font = elementFont(style, core::FontElement::Grid, points);
     forEachCalendarText(page, [](PageText& t) { t.autoSize = true; });
     fitAutoSize(page, measure);
 }

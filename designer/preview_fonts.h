@@ -1,17 +1,14 @@
 #pragma once
 
+#include "core/page_style.h"
 #include "designer/page.h"
 
 #include <optional>
 
-namespace core {
-struct PageStyle;
-}
-
 namespace designer {
 
-// The font of a style element (1 year, 2 month, 3 headers and days) at a preview size.
-TextFont elementFont(const core::PageStyle& style, int element, double points);
+// The font of a style element at a preview size.
+TextFont elementFont(const core::PageStyle& style, core::FontElement element, double points);
 
 // The preview size, in points, of a text set at `points` on paper in a face: the text's width
 // on paper mapped into the page frame, divided by how much the face's width grows per point
@@ -21,8 +18,8 @@ std::optional<double> previewPoints(const Page& page, const TextFont& face, cons
                                     double points, const TextMeasure& measure);
 
 // Sizes the preview's texts so that the page shows them as they will stand on paper, never
-// below 8 points, from the size of element 3. The sample box gets the true extent of "SAMPLE"
-// on paper; the texts become auto-sized; the year and month follow the day size unless the
+// below 8 points, from the size of the grid element. The sample box gets the true extent of
+// "SAMPLE" on paper; the texts become auto-sized; the year and month follow the day size unless the
 // style keeps their own fonts (TitleFontsSeparate).
 void ScalePreviewFonts(Page& page, const core::PageStyle& style, const TextMeasure& measure);
 

@@ -12,7 +12,8 @@ qint16 flag(bool on) {
 
 } // namespace
 
-void setElementFont(core::PageStyle& style, int element, const platform::FontChoice& font) {
+void setElementFont(core::PageStyle& style, core::FontElement element,
+                    const platform::FontChoice& font) {
     const auto k = size_t(element);
     style.StyleFontName[k] = font.name;
     style.StyleFontSize[k] = font.wholeSize();
@@ -22,15 +23,17 @@ void setElementFont(core::PageStyle& style, int element, const platform::FontCho
 
 void resetPageStyle(core::PageStyle& style, const platform::FontChoice& dialogFont) {
     style.TitleFontsSeparate = -1;
-    for (int k = 1; k <= 3; ++k)
-        setElementFont(style, k, dialogFont);
+    for (const core::FontElement element : core::FontElements)
+        setElementFont(style, element, dialogFont);
     style.CustomColours = -1;
 }
 
 void applyFontCommand(core::PageStyle& style, const platform::FontChoice& font) {
-    const int first = style.TitleFontsSeparate < 0 ? 1 : 3;
-    for (int k = first; k <= 3; ++k)
-        setElementFont(style, k, font);
+    const core::FontElement first =
+        style.TitleFontsSeparate < 0 ? core::FontElement::Year : core::FontElement::Grid;
+    for (const core::FontElement element : core::FontElements)
+        if (element >= first)
+            setElementFont(style, element, font);
 }
 
 } // namespace designer

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "core/page_style.h"
 #include "platform/font_choice.h"
-
-namespace core {
-struct PageStyle;
-}
 
 namespace designer {
 
-// Element k (1 year, 2 month, 3 headers and days) takes a chosen font: face, size in whole
+// An element takes a chosen font: face, size in whole
 // points (halves to even), bold and italic; strikethrough, underline and colour are not kept.
-void setElementFont(core::PageStyle& style, int element, const platform::FontChoice& font);
+void setElementFont(core::PageStyle& style, core::FontElement element,
+                    const platform::FontChoice& font);
 
 // The designer opening: all three elements from the font dialog's current font, built-in
 // colours, and titles that follow the font command.

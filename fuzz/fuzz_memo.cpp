@@ -7,8 +7,6 @@
 
 #include "platform/cp932.h"
 
-#include <tuple>
-
 namespace {
 
 struct Memos {
@@ -16,16 +14,7 @@ struct Memos {
     memo::MemoList list;
     memo::MemoOptions options;
 
-    friend bool operator==(const Memos& a, const Memos& b) {
-        const auto options = [](const memo::MemoOptions& o) {
-            return std::tie(o.StartAsIcon, o.DeadlineOn, o.StayOnTop, o.CycleOn, o.WanderOn,
-                            o.CycleTicks);
-        };
-        return a.place.Left == b.place.Left && a.place.Top == b.place.Top &&
-               options(a.options) == options(b.options) && a.list.MemoCount == b.list.MemoCount &&
-               std::equal(a.list.Slot.begin() + 1, a.list.Slot.begin() + 1 + a.list.MemoCount,
-                          b.list.Slot.begin() + 1);
-    }
+    friend bool operator==(const Memos&, const Memos&) = default;
 };
 
 std::optional<Memos> memosOf(const memo::MemoProgram& program, QByteArray bytes) {

@@ -21,7 +21,7 @@ std::optional<Settings> settingsOf(const QByteArray& bytes) {
     Settings settings;
     settings.mode = read.imageMode.value_or(qint16(1));
     settings.paths = read.paths;
-    settings.paths.resize(core::SettingsSlotCount);
+    settings.paths.resize(core::PictureSlotCount);
     for (int box : read.checkedBoxes) {
         const auto* at =
             std::find(core::SettingsCheckOrder.begin(), core::SettingsCheckOrder.end(), box);

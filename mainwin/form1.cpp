@@ -111,10 +111,10 @@ void Form1::LoadSettings() {
     state_.ScreenPixelsY = qint16(resolution.height());
 
     state_.DailyMode = -1;
-    state_.ImageSlotCount = 21;
+    state_.ImageSlotCount = core::PictureSlotCount;
     state_.ImageMode = 1;
     for (int i = 1; i <= 7; ++i) {
-        state_.WeekdayNames[i] = QString::fromUtf16(layout::WeekdayCaptions[i - 1]);
+        state_.WeekdayNames[i] = QString::fromUtf16(core::WeekdayCaptions[i - 1]);
     }
 
     const core::SettingsRead read =

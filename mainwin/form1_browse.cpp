@@ -1,6 +1,7 @@
 #include "mainwin/form1.h"
 
 #include "core/veldor1.h"
+#include "pictures/daily_list.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
@@ -13,7 +14,6 @@ namespace mainwin {
 namespace {
 const QString OneByOne = QStringLiteral("一枚");
 const QString Continuous = QStringLiteral("連続");
-constexpr int DailyListHeaderLines = 4;
 } // namespace
 
 void Form1::browseBoxPressed(Qt::MouseButton button) {
@@ -38,16 +38,15 @@ void Form1::browseBoxClicked() {
     SSCommand[4]->setEnabled(true);
     SSCommand[4]->show();
     SSCommand[4]->setCaption(continuousBrowse_ ? Continuous : OneByOne);
-    const auto lines = platform::readLines(platform::currentDirFile(QStringLiteral("DAYCAL.DEF")));
-    if (!lines || lines->size() < DailyListHeaderLines) {
+    const auto lines = platform::readLines(pictures::dailyListFile());
+    if (!lines || lines->size() < pictures::DailyListHeaderLines) {
         browse_.reset();
-        services_.dialogs.message(QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしい"),
-                                  platform::Buttons::Ok, QStringLiteral("エラー"),
-                                  platform::Icon::Exclamation);
+        platform::showError(services_.dialogs,
+                            QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしい"));
         ++state_.FilesClosedCount;
         return;
     }
-    browse_ = BrowseList{*lines, DailyListHeaderLines, state_.FilesClosedCount};
+    browse_ = BrowseList{*lines, pictures::DailyListHeaderLines, state_.FilesClosedCount};
 }
 
 bool Form1::browseListOpen() const {

@@ -57,8 +57,7 @@ void Form1::currentLawClicked(bool checked) {
     const platform::WriteResult result = core::writeHolidayRules(
         platform::currentDirFile(core::ProgramSettingsFileName), state_.Holidays);
     if (!result.ok) {
-        services_.dialogs.message(result.error, platform::Buttons::Ok, QStringLiteral("エラー"),
-                                  platform::Icon::Exclamation);
+        platform::showError(services_.dialogs, result.error);
     }
     RepaintHolidays();
 }

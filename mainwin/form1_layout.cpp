@@ -119,7 +119,7 @@ void Form1::buildControls() {
 
 void Form1::buildSideGrid() {
     for (int i = 1; i <= 7; ++i) {
-        auto* p = named(new SSPanel(QString::fromUtf16(layout::WeekdayCaptions[i - 1]), this),
+        auto* p = named(new SSPanel(QString::fromUtf16(core::WeekdayCaptions[i - 1]), this),
                         QStringLiteral("SSPanel%1").arg(42 + i));
         p->place(layout::ColumnLefts[i - 1], layout::HeaderTop, layout::CellSize, layout::CellSize);
         p->setBackColor(colors::Grey);
@@ -146,7 +146,7 @@ void Form1::buildOverlayGrid() {
     for (int i = 1; i <= 7; ++i) {
         const VbColor fore = i == 1 ? colors::Red : i == 7 ? colors::Cyan : colors::Navy;
         Label2[i] = overlayLabel(this, arrayName(QStringLiteral("Label2"), i), cellFont, fore);
-        Label2[i]->setText(QString::fromUtf16(layout::WeekdayCaptions[i - 1]));
+        Label2[i]->setText(QString::fromUtf16(core::WeekdayCaptions[i - 1]));
         placeWidget(Label2[i], layout::ColumnLefts[i - 1], layout::HeaderTop, layout::CellSize,
                     layout::CellSize);
     }

@@ -28,7 +28,7 @@ void Form1::miniClicked() {
         return;
     }
     views::Form11* mini = windows_.load<views::Form11>();
-    mini->OpenFromMain(SSCheck[10]->value(), miniSideGridCopy());
+    mini->openFromMain(SSCheck[10]->value(), miniSideGridCopy());
     if (windows_.find<views::Form11>() == mini)
         platform::bringToFront(*mini);
 }

@@ -12,6 +12,10 @@ namespace mainwin {
 
 namespace colors = platform::colors;
 
+namespace {
+constexpr core::DayPalette OverlayPalette{colors::Navy, colors::Cyan, colors::Red};
+} // namespace
+
 QList<QWidget*> Form1::leftHalfControls() const {
     QList<QWidget*> controls;
     for (int n = 1; n <= 6; ++n) {
@@ -59,11 +63,7 @@ void Form1::PaintOverlayGrid() {
     for (int d = 1; d <= month.daysInMonth; ++d) {
         QLabel* label = Label1[core::cellOfDay(d, month.firstWeekday)];
         label->setText(platform::decimalText(d));
-        if (month.days[d] == core::DayColour::Red) {
-            setTextColor(*label, colors::Red);
-        } else if (month.days[d] == core::DayColour::Saturday) {
-            setTextColor(*label, colors::Cyan);
-        }
+        setTextColor(*label, OverlayPalette[month.days[d]]);
     }
 }
 
@@ -72,7 +72,7 @@ void Form1::hideLeftHalf() {
     for (QWidget* w : leftHalfControls()) {
         w->hide();
     }
-    SSCheck[12]->move(0, 0);
+    SSCheck[12]->moveTwips(0, 0);
 }
 
 void Form1::ShowOverlayLayout() {
@@ -112,7 +112,7 @@ void Form1::hideBoxClicked() {
     // The overlay shares the side grid's places: left showing after printing the "最大"
     // layout, it would be drawn over the grid.
     setOverlayVisible(false);
-    SSCheck[12]->move(state_.HideCheckLeft, qRound(state_.HideCheckTop));
+    SSCheck[12]->moveTwips(state_.HideCheckLeft, qRound(state_.HideCheckTop));
 }
 
 void Form1::dateBarsBoxClicked() {

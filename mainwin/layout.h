@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/calendar.h"
+
 #include <array>
 
 // Design places of the main window, in twips.
@@ -25,16 +27,12 @@ inline constexpr int CheckHeight = 252;
 
 inline constexpr int BarLeft = 3600;
 
-// Weekday names, Sunday first: the grids' headers and the program's weekday names.
-inline constexpr std::array<const char16_t*, 7> WeekdayCaptions = {u"日", u"月", u"火", u"水",
-                                                                   u"木", u"金", u"土"};
-
 // Column and row of a grid cell 1..42.
 constexpr int cellLeft(int cell) {
-    return ColumnLefts[(cell - 1) % 7];
+    return ColumnLefts[size_t(core::columnOfCell(cell))];
 }
 constexpr int cellTop(int cell) {
-    return RowTops[(cell - 1) / 7];
+    return RowTops[size_t(core::rowOfCell(cell))];
 }
 
 } // namespace mainwin::layout

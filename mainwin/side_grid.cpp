@@ -9,22 +9,15 @@ namespace mainwin {
 using platform::VbColor;
 namespace colors = platform::colors;
 
+const core::DayPalette SidePalette{SideCell{}.fore, colors::Blue, colors::Red};
+
 std::array<SideCell, 43> sideGridCells(const core::MonthColouring& month, int todayDay) {
     std::array<SideCell, 43> cells{};
     for (int d = 1; d <= month.daysInMonth; ++d) {
         SideCell& cell = cells[core::cellOfDay(d, month.firstWeekday)];
         cell.caption = platform::decimalText(d);
         cell.enabled = true;
-        switch (month.days[d]) {
-        case core::DayColour::Red:
-            cell.fore = colors::Red;
-            break;
-        case core::DayColour::Saturday:
-            cell.fore = colors::Blue;
-            break;
-        case core::DayColour::Plain:
-            break;
-        }
+        cell.fore = SidePalette[month.days[d]];
     }
     if (todayDay >= 1 && todayDay <= month.daysInMonth) {
         cells[core::cellOfDay(todayDay, month.firstWeekday)].back = colors::White;

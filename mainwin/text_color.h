@@ -13,8 +13,4 @@ inline void setTextColor(QWidget& widget, platform::VbColor color) {
     widget.setPalette(p);
 }
 
-inline platform::VbColor textColor(const QWidget& widget) {
-    return platform::fromQColor(widget.palette().color(QPalette::WindowText));
-}
-
 } // namespace mainwin

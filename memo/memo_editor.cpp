@@ -141,9 +141,8 @@ bool MemoEditor::numbersFit() {
         numberBoxOutOfRange(Text1->text(), Text2->text(), Text3->text(), Text4->text());
     if (box.isEmpty())
         return true;
-    services_.dialogs.message(QStringLiteral("%1の数は -32768 から 32767 までです。").arg(box),
-                              platform::Buttons::Ok, QStringLiteral("エラー"),
-                              platform::Icon::Exclamation);
+    platform::showError(services_.dialogs,
+                        QStringLiteral("%1の数は -32768 から 32767 までです。").arg(box));
     return false;
 }
 
@@ -248,8 +247,7 @@ void MemoEditor::saveClick() {
         SaveMemos(program_, memoFilePath(program_), popupPlace_.x(), popupPlace_.y(), Text5->text(),
                   state_, services_.dialogs, services_.clock.now());
     if (!result.ok) {
-        services_.dialogs.message(result.error, platform::Buttons::Ok, QStringLiteral("エラー"),
-                                  platform::Icon::Exclamation);
+        platform::showError(services_.dialogs, result.error);
         return;
     }
     if (!sameMemos(state_.List, before))

@@ -3,6 +3,7 @@
 
 #include "platform/fonts.h"
 #include "platform/twips.h"
+#include "platform/window_frame.h"
 
 namespace memo {
 namespace {
@@ -51,9 +52,9 @@ SSCommand* commandButton(const char* name, const QString& caption, const QRect& 
 void MemoEditor::buildControls() {
     setObjectName(QString::fromLatin1(program_.editorName));
     setCaption(program_.editorCaption.toString());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    platform::setWindowFrame(*this, platform::Sizing::Fixed,
+                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                 Qt::WindowCloseButtonHint);
     setFont(platform::vbFont(platform::faces::PGothic, 9));
     setBackColor(colors::Grey);
     setClientSizeTwips(program_.editorClient.width(), program_.editorClient.height());

@@ -20,6 +20,8 @@ struct MemoFileLoad {
     qint16 Top = 0;
     // Damaged for any defect but blank lines after the last memo, which are read past.
     platform::ReadStatus status = platform::ReadStatus::Missing;
+
+    friend bool operator==(const MemoFileLoad&, const MemoFileLoad&) = default;
 };
 
 // Fills the list and the options from the file. Any failure gives the program's defaults:

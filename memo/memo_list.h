@@ -24,6 +24,8 @@ struct MemoList {
 
     bool isEmpty() const { return MemoCount == 0; }
     bool isFull() const { return MemoCount >= MemoCapacity; }
+
+    friend bool operator==(const MemoList&, const MemoList&) = default;
 };
 
 // Flags hold 1 for on and -1 for off.
@@ -34,6 +36,8 @@ struct MemoOptions {
     qint16 CycleOn = 1;
     qint16 WanderOn = -1;
     qint16 CycleTicks = VeldorMemo.defaultCycleTicks; // timer ticks per cycling step
+
+    friend bool operator==(const MemoOptions&, const MemoOptions&) = default;
 };
 
 inline MemoOptions defaultMemoOptions(const MemoProgram& program) {

@@ -31,9 +31,10 @@ KeepSide ask(platform::Messages& messages, const MemoConflict& conflict) {
                        "こちらの変更を残しますか？\n"
                        "（「いいえ」で、ほかのプログラムの変更を残します）")
             .arg(conflict.read.Text, describe(conflict.mine), describe(conflict.theirs));
-    const platform::Answer answer = messages.message(
-        text, platform::Buttons::YesNo, QStringLiteral("メッセージ"), platform::Icon::Question);
-    return answer == platform::Answer::Yes ? KeepSide::Mine : KeepSide::Theirs;
+    return platform::askYesNo(messages, text, QStringLiteral("メッセージ"),
+                              platform::Icon::Question)
+               ? KeepSide::Mine
+               : KeepSide::Theirs;
 }
 
 MemoList listOf(const std::vector<MemoEntry>& memos) {

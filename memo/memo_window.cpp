@@ -11,6 +11,7 @@
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
 #include <QKeyEvent>
@@ -51,9 +52,9 @@ MemoWindow::MemoWindow(const MemoProgram& program, MemoState& state, platform::S
 void MemoWindow::buildControls() {
     setObjectName(QString::fromLatin1(program_.popupName));
     setCaption(program_.popupCaption.toString());
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+    platform::setWindowFrame(*this, platform::Sizing::ByUser,
+                             Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                 Qt::WindowCloseButtonHint);
     setFont(platform::vbFont(platform::faces::System, 13.2));
     setBackColor(WindowBack);
     setClientSizeTwips(program_.popupClient.width(), program_.popupClient.height());

@@ -30,14 +30,14 @@ std::optional<qint16> headerNumber(const QString& line) {
 } // namespace
 
 std::optional<DailyList> parseDailyList(const QStringList& lines) {
-    if (lines.size() < 4)
+    if (lines.size() < DailyListHeaderLines)
         return std::nullopt;
     const std::optional<qint16> total = headerNumber(lines[0]);
     const std::optional<qint16> remaining = headerNumber(lines[1]);
     const std::optional<qint16> index = headerNumber(lines[2]);
     if (!total || !remaining || !index)
         return std::nullopt;
-    return DailyList{*total, *remaining, *index, lines[3], lines.mid(4)};
+    return DailyList{*total, *remaining, *index, lines[3], lines.mid(DailyListHeaderLines)};
 }
 
 QStringList dailyListLines(const DailyList& list) {

@@ -15,7 +15,12 @@ struct DailyList {
     qint16 index = 0;     // line 3: position of the last draw, 0 before the first
     QString stamp;        // line 4: day of the last draw as yyyymmdd, kept as written
     QStringList paths;    // lines 5..: position 1 is paths[0]
+
+    friend bool operator==(const DailyList&, const DailyList&) = default;
 };
+
+// The header lines before the first path.
+inline constexpr int DailyListHeaderLines = 4;
 
 // The list file and its scratch file in the current directory.
 QString dailyListFile();

@@ -89,8 +89,8 @@ DailyOutcome recoverList(const DailyList& list) {
 }
 
 void reportDailyPictureMissing(platform::Messages& dialogs) {
-    dialogs.message(QStringLiteral("　　日替わり画像がありません。"), platform::Buttons::Ok,
-                    QStringLiteral("エラー"));
+    platform::showError(dialogs, QStringLiteral("　　日替わり画像がありません。"),
+                        platform::Icon::None);
 }
 
 DailyPick PickDailyPicture(const QDate& today, platform::Messages& dialogs,
@@ -98,8 +98,9 @@ DailyPick PickDailyPicture(const QDate& today, platform::Messages& dialogs,
     const std::optional<QStringList> lines = platform::readLines(dailyListFile());
     const std::optional<DailyList> list = lines ? parseDailyList(*lines) : std::nullopt;
     if (!list) {
-        dialogs.message(QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがありません。"),
-                        platform::Buttons::Ok, QStringLiteral("エラー"));
+        platform::showError(dialogs,
+                            QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがありません。"),
+                            platform::Icon::None);
         DailyPick failure;
         failure.failed = true;
         return failure;
@@ -107,10 +108,10 @@ DailyPick PickDailyPicture(const QDate& today, platform::Messages& dialogs,
     DailyPick pick{true, list->total, list->remaining, list->index, false, {}, false};
     DailyOutcome outcome;
     if (cycleUsedUp(*list)) {
-        const platform::Answer answer = dialogs.message(
-            QStringLiteral("　　日替わり画像が終了しました。ファイルを回復させますか？"),
-            platform::Buttons::YesNo, QStringLiteral("メッセージ"));
-        if (answer != platform::Answer::Yes)
+        if (!platform::askYesNo(
+                dialogs,
+                QStringLiteral("　　日替わり画像が終了しました。ファイルを回復させますか？"),
+                QStringLiteral("メッセージ")))
             return pick;
         outcome = recoverList(*list);
     } else {
@@ -125,8 +126,9 @@ DailyPick PickDailyPicture(const QDate& today, platform::Messages& dialogs,
     }
     if (outcome.error == DailyError::BrokenList ||
         (outcome.rewrite && !replaceDailyList(outcome.list))) {
-        dialogs.message(QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしいよ。"),
-                        platform::Buttons::Ok, QStringLiteral("エラー"));
+        platform::showError(dialogs,
+                            QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしいよ。"),
+                            platform::Icon::None);
         pick.failed = true;
     }
     pick.drawn = true;

@@ -8,21 +8,17 @@
 namespace pictures {
 namespace {
 
-void tell(platform::Messages& dialogs, const QString& text, const QString& title) {
-    dialogs.message(text, platform::Buttons::Ok, title);
+void failed(platform::Messages& dialogs, const QString& text) {
+    platform::showError(dialogs, text, platform::Icon::None);
 }
 
 QString tooMany() {
     return QStringLiteral("　　ファイル数オーバーフローです。");
 }
 
-QString error() {
-    return QStringLiteral("エラー");
-}
-
 ListBuild writeList(const QStringList& paths, const QDate& today, platform::Messages& dialogs) {
     if (!replaceDailyList(newDailyList(paths, today))) {
-        tell(dialogs, QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしい。"), error());
+        failed(dialogs, QStringLiteral("　　日替わり(DAYCAL.DEF)ファイルがおかしい。"));
         return {};
     }
     return {true, qint16(paths.size())};
@@ -39,20 +35,20 @@ ListSource askListSource(platform::Messages& dialogs) {
         return ListSource::Folder;
     if (first != platform::Answer::No)
         return ListSource::None;
-    const platform::Answer second =
-        dialogs.message(QStringLiteral("　　日替わりファイルを作成しますか（全ドライブが対象）？"),
-                        platform::Buttons::YesNo, title);
-    return second == platform::Answer::Yes ? ListSource::AllDrives : ListSource::None;
+    return platform::askYesNo(
+               dialogs, QStringLiteral("　　日替わりファイルを作成しますか（全ドライブが対象）？"),
+               title)
+               ? ListSource::AllDrives
+               : ListSource::None;
 }
 
 ListBuild buildListFromFolder(const QString& folder, const QDate& today, int fileLimit,
                               platform::Messages& dialogs) {
     const FolderPictures found = listFolderPictures(folder, fileLimit);
     for (int i = 0; i < found.overflows; ++i)
-        tell(dialogs, tooMany(), error());
+        failed(dialogs, tooMany());
     if (found.paths.isEmpty()) {
-        tell(dialogs, QStringLiteral("　　画像ファイルがありません。作成に失敗しました。"),
-             error());
+        failed(dialogs, QStringLiteral("　　画像ファイルがありません。作成に失敗しました。"));
         return {};
     }
     return writeList(found.paths, today, dialogs);
@@ -64,9 +60,9 @@ ListBuild buildListFromDrives(const platform::DriveTable& drives, const QDate& t
     if (found.end == WalkEnd::Stopped)
         return {};
     if (found.end == WalkEnd::TooDeep)
-        tell(dialogs, QStringLiteral("　　深さオーバーフローです。"), error());
+        failed(dialogs, QStringLiteral("　　深さオーバーフローです。"));
     else if (found.end == WalkEnd::TooMany)
-        tell(dialogs, tooMany(), QStringLiteral("メッセージ"));
+        dialogs.message(tooMany(), platform::Buttons::Ok, QStringLiteral("メッセージ"));
     return writeList(found.paths, today, dialogs);
 }
 

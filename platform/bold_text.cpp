@@ -1,4 +1,5 @@
 #include "platform/bold_text.h"
+#include "platform/units.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -18,7 +19,7 @@ constexpr double EngineBoldBelow = 64;
 
 double emPixels(const QFont& font, const QPaintDevice& device) {
     if (font.pointSizeF() > 0)
-        return font.pointSizeF() * device.logicalDpiY() / 72;
+        return pointsToDots(font.pointSizeF(), device.logicalDpiY());
     return font.pixelSize();
 }
 

@@ -21,8 +21,11 @@ QString arrayName(const QString& name, int index);
 template <class Base> class VbControl : public Base {
 public:
     using Base::Base;
+    using Base::move;
     void place(int left, int top, int width, int height);
-    void move(int left, int top);
+    void moveTwips(int left, int top);
+    // QWidget::move(int, int) takes pixels; a control is moved in twips with moveTwips().
+    void move(int, int) = delete;
     int leftTwips() const;
     int topTwips() const;
     int widthTwips() const;
@@ -43,7 +46,7 @@ private:
 template <class Base> void VbControl<Base>::place(int left, int top, int width, int height) {
     Base::setGeometry(pixelRect(left, top, width, height));
 }
-template <class Base> void VbControl<Base>::move(int left, int top) {
+template <class Base> void VbControl<Base>::moveTwips(int left, int top) {
     Base::move(pixelPoint(left, top));
 }
 template <class Base> int VbControl<Base>::leftTwips() const {

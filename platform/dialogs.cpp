@@ -81,12 +81,15 @@ Answer answerOf(int result, Buttons buttons) {
     return Answer::Cancel;
 }
 
+// Narrow enough that the box never wraps a line itself, which it would do inside a word.
+constexpr int MessageColumns = 60;
+
 } // namespace
 
 Answer QtDialogs::message(const QString& text, Buttons buttons, const QString& title, Icon icon) {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
-    box.setText(text);
+    box.setText(messageLines(text, MessageColumns));
     box.setIcon(qtIcon(icon));
     addButtons(box, buttons);
     return answerOf(box.exec(), buttons);

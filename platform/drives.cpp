@@ -228,20 +228,19 @@ bool FolderListing::next(FolderEntry& entry) {
         if (std::strcmp(name, ".") == 0 || std::strcmp(name, "..") == 0)
             continue;
         unsigned char type = e->d_type;
-        struct stat st {};
-        const bool needStat = type == DT_UNKNOWN || reportReadOnly_;
-        if (needStat && ::fstatat(fd_, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
-            continue; // gone since the folder was read
-        if (type == DT_UNKNOWN)
+        if (type == DT_UNKNOWN) {
+            struct stat st {};
+            if (::fstatat(fd_, name, &st, AT_SYMLINK_NOFOLLOW) != 0)
+                continue; // gone since the folder was read
             type = IFTODT(st.st_mode);
+        }
         entry.name = name;
         entry.kind = type == DT_DIR   ? EntryKind::Folder
                      : type == DT_REG ? EntryKind::File
                      : type == DT_LNK ? EntryKind::Link
                                       : EntryKind::Special;
         entry.attributes = (entry.kind == EntryKind::Folder ? attribute::Folder : 0) |
-                           (name[0] == '.' ? attribute::Hidden : 0) |
-                           (reportReadOnly_ && !(st.st_mode & S_IWUSR) ? attribute::ReadOnly : 0);
+                           (name[0] == '.' ? attribute::Hidden : 0);
         return true;
     }
 }

@@ -56,7 +56,6 @@ QString mountPointOf(const QString& path);
 
 // Attribute values of a folder entry.
 namespace attribute {
-constexpr int ReadOnly = 1;
 constexpr int Hidden = 2;
 constexpr int Folder = 16;
 } // namespace attribute
@@ -71,7 +70,7 @@ enum class EntryKind {
 struct FolderEntry {
     const char* name = nullptr; // file-system bytes, valid until the next call of next()
     EntryKind kind = EntryKind::File;
-    int attributes = 0; // Folder, Hidden for a name starting with '.', ReadOnly when asked for
+    int attributes = 0; // Folder, Hidden for a name starting with '.'
 };
 
 // The entries of one folder, "." and ".." left out, in the order the system returns them.
@@ -94,8 +93,6 @@ public:
     bool next(FolderEntry& entry);
     // The entry just listed is a regular file, or a symbolic link that leads to one.
     bool isRegularFile(const FolderEntry& entry) const;
-    // Asks for the ReadOnly attribute too, at the price of one stat per entry.
-    void setReportReadOnly(bool on) { reportReadOnly_ = on; }
 
 private:
     void opened(int fd);
@@ -105,7 +102,6 @@ private:
     qsizetype filled_ = 0;
     qsizetype offset_ = 0;
     Status status_ = Status::Failed;
-    bool reportReadOnly_ = false;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/on_screen.h"
 #include "platform/twips.h"
 #include "platform/vbcolor_qt.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
 #include <QCloseEvent>
@@ -23,7 +24,10 @@ Form::Form(QWidget* parent) : QWidget(parent, Qt::Window) {
 }
 
 void Form::setClientSizeTwips(int width, int height) {
-    resize(pixelSize(width, height));
+    if (isFixedSize(*this))
+        setFixedSize(pixelSize(width, height));
+    else
+        resize(pixelSize(width, height));
 }
 
 void Form::moveTwips(int left, int top) {

@@ -20,10 +20,6 @@ namespace {
 // printable area in device pixels.
 using DrawDocument = std::function<void(QPainter&, QPagedPaintDevice&, const QRect& area)>;
 
-void reportFailure(Dialogs& dialogs, const QString& cause) {
-    dialogs.message(cause, Buttons::Ok, QStringLiteral("エラー"), Icon::Exclamation);
-}
-
 QRect printableArea(const QPagedPaintDevice& device) {
     return {0, 0, device.width(), device.height()};
 }
@@ -46,14 +42,13 @@ bool drawOnPrinter(Dialogs& dialogs, QPrinter& printer, const QString& documentN
     printer.setDocName(documentName);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        reportFailure(dialogs,
-                      QStringLiteral("プリンタ %1 を使えません。").arg(printer.printerName()));
+        showError(dialogs, QStringLiteral("プリンタ %1 を使えません。").arg(printer.printerName()));
         return false;
     }
     draw(painter, printer, printableArea(printer));
     if (!painter.end() || printer.printerState() == QPrinter::Error) {
-        reportFailure(dialogs, QStringLiteral("プリンタ %1 に %2 を送れませんでした。")
-                                   .arg(printer.printerName(), documentName));
+        showError(dialogs, QStringLiteral("プリンタ %1 に %2 を送れませんでした。")
+                               .arg(printer.printerName(), documentName));
         return false;
     }
     return true;
@@ -85,7 +80,7 @@ bool writePdf(Dialogs& dialogs, const QString& path, const QPageLayout& layout,
     }
     const WriteResult written = writeFile(path, buffer.data());
     if (!written.ok)
-        reportFailure(dialogs, written.error);
+        showError(dialogs, written.error);
     return written.ok;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/page_text.h"
+#include "platform/drawn_text.h"
 #include "platform/printer_presence.h"
 
 #include <QImage>
@@ -21,7 +21,7 @@ struct TextPage {
     QPageSize paper;
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     QSizeF scale;
-    QList<PageText> texts;
+    QList<DrawnText> texts;
 };
 
 // Prints pages composed as images at printer resolution, and pages of texts drawn on the
@@ -59,36 +59,6 @@ public:
 private:
     Dialogs& dialogs_;
     PrinterPresence presence_;
-};
-
-// Keeps the pages for tests to look at.
-class CapturingPrinter final : public Printer {
-public:
-    struct Document {
-        QList<QImage> pages;
-        QPageLayout::Orientation orientation;
-        QString name;
-    };
-    struct TextDocument {
-        TextPage page;
-        QString name;
-    };
-    QList<Document> documents;
-    QList<TextDocument> textDocuments;
-    int dotsPerInch() const override { return 96; }
-    bool printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
-                    const QString& documentName) override {
-        documents.append({pages, orientation, documentName});
-        return true;
-    }
-    bool printTextPage(const TextPage& page, const QString& documentName) override {
-        textDocuments.append({page, documentName});
-        return true;
-    }
-    bool printPageOn(QPrinter&, const QImage& page, const QString& documentName) override {
-        documents.append({{page}, QPageLayout::Portrait, documentName});
-        return true;
-    }
 };
 
 } // namespace platform

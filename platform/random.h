@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QList>
+#include <QtGlobal>
 
 #include <random>
 
@@ -21,15 +21,6 @@ public:
 
 private:
     std::mt19937_64 engine_{5489u};
-};
-
-// Hands out the scripted values in turn (then 0); records the seeds it was given.
-class ScriptedRandom final : public Random {
-public:
-    QList<double> values;
-    QList<quint64> seeds;
-    double next() override { return values.isEmpty() ? 0.0 : values.takeFirst(); }
-    void seed(quint64 value) override { seeds.append(value); }
 };
 
 } // namespace platform

@@ -15,10 +15,9 @@ void recoverInterruptedSaves(Messages& messages, const QString& keepFolder, cons
                     .arg(save.path),
                 Buttons::Ok, QStringLiteral("メッセージ"), Icon::Information);
         } else {
-            messages.message(QStringLiteral("　　%1 の保存が途中で終わっていました。"
-                                            "保存する前の内容は %2 に残してあります。")
-                                 .arg(save.path, save.keptCopy),
-                             Buttons::Ok, QStringLiteral("エラー"), Icon::Exclamation);
+            showError(messages, QStringLiteral("　　%1 の保存が途中で終わっていました。"
+                                               "保存する前の内容は %2 に残してあります。")
+                                    .arg(save.path, save.keptCopy));
         }
     }
     removeStaleScratchFilesIn(folder, isDataFile, processStartTime());

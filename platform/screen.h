@@ -25,24 +25,4 @@ public:
     void setOnTop(QWidget& window, bool onTop) override;
 };
 
-// A screen of a given size for tests; records what was asked of it.
-class FakeScreen final : public Screen {
-public:
-    QSize pixels{1280, 1024};
-    QPoint cursor;
-    int cursorMoves = 0;
-    int onTopRequests = 0;
-    bool lastOnTop = false;
-    QSize sizeTwips() const override { return pixels * 15; }
-    QSize resolutionPixels() const override { return pixels; }
-    void setCursorPos(QPoint p) override {
-        cursor = p;
-        ++cursorMoves;
-    }
-    void setOnTop(QWidget&, bool onTop) override {
-        lastOnTop = onTop;
-        ++onTopRequests;
-    }
-};
-
 } // namespace platform

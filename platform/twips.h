@@ -1,22 +1,14 @@
 #pragma once
 
+#include "platform/units.h"
+
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 
 namespace platform {
 
-// Layout numbers are kept in twips (1/1440 inch) and converted to device pixels only here.
-inline constexpr int TwipsPerPixel = 15; // at 96 dots per inch
-
-constexpr int toPixels(int twips) {
-    return twips >= 0 ? (twips + TwipsPerPixel / 2) / TwipsPerPixel
-                      : -((-twips + TwipsPerPixel / 2) / TwipsPerPixel);
-}
-constexpr int toTwips(int pixels) {
-    return pixels * TwipsPerPixel;
-}
-
+// Layout places in twips as screen rectangles, points and sizes.
 inline QRect pixelRect(int left, int top, int width, int height) {
     return {toPixels(left), toPixels(top), toPixels(width), toPixels(height)};
 }

@@ -36,7 +36,9 @@ QStringList pictureFileNames(const QString& folder) {
 }
 
 QString joinPath(const QString& folder, const QString& name) {
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+    if (folder.endsWith(u'/'))
+        return folder + name;
+    return folder + u'/' + name;
 }
 
 int driveIndexOf(const QList<platform::Drive>& drives, const QString& path) {

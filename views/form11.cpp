@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/spin_button.h"
 #include "platform/twips.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 #include "views/mini_month_layer.h"
 #include "views/picture_box.h"
@@ -32,9 +33,10 @@ void Form11::buildControls() {
     setObjectName(QStringLiteral("Form11"));
     setCaption(QStringLiteral("ミニカレンダー"));
     // Always on top from the start: changing the flag later would hide and map it again.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowFrame(*this, Sizing::ByUser,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
+                       Qt::WindowCloseButtonHint,
+                   Qt::WindowStaysOnTopHint);
     setFont(vbFont(faces::Gothic, 7.8, true));
     setBackColor(colors::Grey);
     setForeColor(colors::Black);

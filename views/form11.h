@@ -36,7 +36,7 @@ public:
     // The main window's "ミニ": takes the main window's month and picture ("ﾏｽｸ": none) and
     // opens the window, or, when it is open already, draws the month of the main window's side
     // grid as copied in sideGrid.
-    void OpenFromMain(bool masked, const MiniCells& sideGrid);
+    void openFromMain(bool masked, const MiniCells& sideGrid);
 
     // The holiday rules changed: draws the month again as it was drawn, its own or the side
     // grid's as copied anew in sideGrid.

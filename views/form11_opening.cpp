@@ -24,7 +24,7 @@ int wholeTwips(float twips) {
 
 } // namespace
 
-void Form11::OpenFromMain(bool masked, const MiniCells& sideGrid) {
+void Form11::openFromMain(bool masked, const MiniCells& sideGrid) {
     state_.MiniDayColour = colors::Navy;
     const bool firstOpening = state_.MiniWindowState < 0;
     if (!firstOpening)

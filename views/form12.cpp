@@ -6,6 +6,7 @@
 #include "platform/named.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 #include "views/yearly_page.h"
 
@@ -35,9 +36,9 @@ Form12::Form12(core::Veldor1& state, Services& services, WindowRegistry& windows
 void Form12::buildControls() {
     setObjectName(QStringLiteral("Form12"));
     setCaption(QStringLiteral("年間カレンダー"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+    setWindowFrame(*this, Sizing::ByUser,
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint);
+                       Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::PGothic, 9));
     setBackColor(colors::White);
     setClientSizeTwips(8868, 6636);

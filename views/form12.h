@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/controls.h"
+#include "platform/drawn_text.h"
 #include "platform/form.h"
-#include "platform/page_text.h"
 
 #include <QScrollBar>
 
@@ -36,7 +36,7 @@ public:
     platform::SSCommand* SSCommand2;
 
     // What the window shows, in window twips.
-    const QList<platform::PageText>& drawing() const { return drawing_; }
+    const QList<platform::DrawnText>& drawing() const { return drawing_; }
 
 protected:
     void Load() override;
@@ -52,7 +52,7 @@ private:
     platform::Services& services_;
     platform::WindowRegistry& windows_;
     // Kept, so covering and uncovering the window shows the same drawing.
-    QList<platform::PageText> drawing_;
+    QList<platform::DrawnText> drawing_;
 };
 
 } // namespace views

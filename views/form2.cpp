@@ -6,6 +6,7 @@
 #include "platform/named.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 
 #include <QDir>
@@ -59,8 +60,7 @@ Form2::Form2(core::Veldor1& state, Services& services, WindowRegistry& windows, 
 void Form2::buildControls() {
     setObjectName(QStringLiteral("Form2"));
     setCaption(QStringLiteral("設定"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFrame(*this, Sizing::Fixed, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::PGothic, 9));
     setBackColor(colors::Grey);
     setClientSizeTwips(5496, 5412);
@@ -161,7 +161,7 @@ void Form2::Load() {
     SelectedMode = state_.ImageMode;
     if (state_.ImageMode >= 1 && state_.ImageMode <= 5)
         SSOption1[size_t(state_.ImageMode)]->setValue(true);
-    const int slotCount = std::clamp(int(state_.ImageSlotCount), 0, 21);
+    const int slotCount = std::clamp(int(state_.ImageSlotCount), 0, core::PictureSlotCount);
     for (int i = 1; i <= slotCount; ++i)
         DialogSlotPaths[size_t(i)] = state_.ImagePaths[size_t(i)];
     for (const char16_t* text : SlotTexts)
@@ -202,8 +202,7 @@ void Form2::driveChanged(int index) {
     const QString kept = Dir1->path();
     if (Dir1->setPath(Drive1->drives()[index].root))
         return;
-    services_.dialogs.message(QStringLiteral("ﾄﾞﾗｲﾌﾞが用意されていません"), Buttons::Ok,
-                              QStringLiteral("エラー"), Icon::Exclamation);
+    showError(services_.dialogs, QStringLiteral("ﾄﾞﾗｲﾌﾞが用意されていません"));
     Drive1->showDriveOf(kept);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/picture_slots.h"
 #include "platform/controls.h"
 #include "platform/drives.h"
 #include "platform/form.h"
@@ -80,7 +81,7 @@ private:
     std::array<bool, 13> hostChecks_{};
 
     // Slot paths 1..21 as edited here; entry 0 takes 変更 and 削除 while no slot is selected.
-    std::array<QString, 22> DialogSlotPaths;
+    std::array<QString, core::PictureSlotCount + 1> DialogSlotPaths;
     qint16 SelectedSlot = 0;
     QString ChosenFilePath;
     qint16 SelectedMode = 0;

@@ -20,15 +20,9 @@ using namespace platform;
 
 namespace {
 
-const QString ErrorTitle = QStringLiteral("エラー");
-
-// One search at a time in the whole program, also when the dialog was closed and opened
-// again while pending events were let through.
-bool driveSearchRunning = false;
-
 QStringList slotPaths(const core::Veldor1& state) {
     QStringList paths;
-    for (int i = 1; i <= core::SettingsSlotCount; ++i)
+    for (int i = 1; i <= core::PictureSlotCount; ++i)
         paths.append(state.ImagePaths[size_t(i)]);
     return paths;
 }
@@ -63,7 +57,7 @@ void Form2::confirmClicked() {
         hostChecks_ = main->settingsChecks();
     const std::array<bool, 13> checks = hostChecks_;
 
-    const int slotCount = std::clamp(int(state.ImageSlotCount), 0, 21);
+    const int slotCount = std::clamp(int(state.ImageSlotCount), 0, core::PictureSlotCount);
     for (int i = 1; i <= slotCount; ++i)
         state.ImagePaths[size_t(i)] = DialogSlotPaths[size_t(i)];
     state.ImageMode = SelectedMode;
@@ -73,7 +67,7 @@ void Form2::confirmClicked() {
         const WriteResult result = core::writeSettingsFile(
             currentDirFile(core::SettingsFileName), state.ImageMode, slotPaths(state), checks);
         if (!result.ok) {
-            dialogs.message(result.error, Buttons::Ok, ErrorTitle, Icon::Exclamation);
+            showError(dialogs, result.error);
             return;
         }
     }
@@ -82,9 +76,9 @@ void Form2::confirmClicked() {
 }
 
 void Form2::updateClicked() {
-    if (driveSearchRunning)
-        return;
     core::Veldor1& state = state_;
+    if (state.driveSearchRunning)
+        return;
     const PictureHostWatch host = host_;
     Dialogs& dialogs = services_.dialogs;
     const pictures::ListSource source = pictures::askListSource(dialogs);
@@ -98,10 +92,10 @@ void Form2::updateClicked() {
     } else {
         QPointer<Form2> self(this);
         const DriveTable drives(Drive1->drives());
-        driveSearchRunning = true;
+        state.driveSearchRunning = true;
         SSCommand6->setEnabled(false);
         built = buildListWithProgress(drives, today, state.PictureFileLimit, dialogs);
-        driveSearchRunning = false;
+        state.driveSearchRunning = false;
         if (self)
             SSCommand6->setEnabled(true);
     }

@@ -10,6 +10,7 @@
 #include "platform/named.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 #include "views/diary_text.h"
 
@@ -43,8 +44,7 @@ Form3::Form3(core::Veldor1& state, Services& services, WindowRegistry& windows)
 void Form3::buildControls() {
     setObjectName(QStringLiteral("Form3"));
     setCaption(QStringLiteral("日記"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFrame(*this, Sizing::Fixed, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::PGothic, 9));
     setBackColor(colors::Grey);
     setClientSizeTwips(5556, 3204);
@@ -111,8 +111,7 @@ void Form3::saveClicked() {
     // Writing closes every open file of the program, whether or not it succeeded.
     ++state_.FilesClosedCount;
     if (!result.ok) {
-        services_.dialogs.message(result.error, Buttons::Ok, QStringLiteral("エラー"),
-                                  Icon::Exclamation);
+        showError(services_.dialogs, result.error);
         return;
     }
     emit DiarySaved();

@@ -5,6 +5,7 @@
 #include "platform/fonts.h"
 #include "platform/twips.h"
 #include "platform/vbcolor_qt.h"
+#include "platform/window_frame.h"
 #include "views/schedule_lines.h"
 
 namespace views {
@@ -20,10 +21,9 @@ constexpr VbColor ListBack{0xC0FFFF};
 Form7::Form7(core::Veldor1& state) : state_(state) {
     setObjectName(QStringLiteral("Form7"));
     setCaption(QStringLiteral("月間予定表"));
-    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
-                   Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFrame(*this, Sizing::Fixed, Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::Mincho, 10.2));
-    setFixedSize(pixelSize(4092, 2988));
+    setClientSizeTwips(4092, 2988);
     moveTwips(1332, 4248);
 
     List1 = new QListWidget(this);

@@ -15,19 +15,11 @@ MiniCells miniMonthCells(qint16 year, qint16 month, VbColor dayColour, core::Hol
     for (MiniCell& cell : cells)
         cell.colour = dayColour;
     const core::MonthColouring colouring = core::colourMonth(year, month, rules);
+    const core::DayPalette palette{dayColour, colors::Cyan, colors::Red};
     for (int d = 1; d <= colouring.daysInMonth; ++d) {
         MiniCell& cell = cells[core::cellOfDay(d, colouring.firstWeekday)];
         cell.text = decimalText(d);
-        switch (colouring.days[d]) {
-        case core::DayColour::Red:
-            cell.colour = colors::Red;
-            break;
-        case core::DayColour::Saturday:
-            cell.colour = colors::Cyan;
-            break;
-        case core::DayColour::Plain:
-            break;
-        }
+        cell.colour = palette[colouring.days[d]];
     }
     return cells;
 }
@@ -65,7 +57,7 @@ MiniSizes miniSizes(qint16 screenClass) {
 
 QPointF MiniGeometry::cell(int index) const {
     const int column = core::weekdayOfCell(index);
-    const int row = (index - 1) / 7 + 1;
+    const int row = core::rowOfCell(index) + 1;
     return {x0 + pitch * (column - 1), y0 + pitch * row};
 }
 
@@ -78,7 +70,7 @@ int miniWeeks(const MiniCells& cells) {
     for (int i = 1; i <= 42; ++i)
         if (numberAtStart(cells[size_t(i)].text).value_or(0) != 0)
             last = i;
-    return (last - 1) / 7 + 1;
+    return core::rowOfCell(last) + 1;
 }
 
 } // namespace views

@@ -4,6 +4,7 @@
 #include "platform/drives.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
+#include "platform/window_frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,8 +28,7 @@ struct WaitCursor {
 SearchProgress::SearchProgress() : QWidget(nullptr, Qt::Window) {
     setObjectName(QStringLiteral("SearchProgress"));
     setWindowTitle(QStringLiteral("更新"));
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFrame(*this, Sizing::Fixed, Qt::WindowCloseButtonHint);
     setFont(vbFont(faces::PGothic, 9));
     setFixedSize(pixelSize(5400, 1500));
 

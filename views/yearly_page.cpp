@@ -9,12 +9,11 @@
 #include <QFontMetricsF>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 namespace views {
 
-using platform::PageText;
+using platform::DrawnText;
 using platform::VbColor;
 namespace colors = platform::colors;
 
@@ -46,7 +45,7 @@ int dayStretch(YearlyStyle which, double points) {
     double widest = 0;
     for (int d = 10; d <= 31; ++d)
         widest = std::max(widest, metrics.tightBoundingRect(QString::number(d)).width());
-    const double emboldened = points * 96 / 72 / 24;
+    const double emboldened = platform::pointsToDots(points, platform::ScreenDotsPerInch) / 24;
     const double room = platform::toPixels(270) - emboldened - DayGapPixels;
     return std::clamp(int(std::floor(100 * room / widest)), 50, 100);
 }
@@ -63,43 +62,33 @@ QString numberText(int value) {
     return platform::printedNumber(value) + QLatin1Char(' ');
 }
 
-PageText text(int x, int y, const QString& s, VbColor colour, double points) {
+DrawnText text(int x, int y, const QString& s, VbColor colour, double points) {
     return {QPointF(x, y), s, colour, platform::faces::PGothic, points, true};
 }
 
-VbColor dayColour(core::DayColour colour, const Style& style) {
-    switch (colour) {
-    case core::DayColour::Red:
-        return colors::Red;
-    case core::DayColour::Saturday:
-        return style.saturday;
-    case core::DayColour::Plain:
-        break;
-    }
-    return colors::Black;
+core::DayPalette dayPalette(const Style& style) {
+    return {colors::Black, style.saturday, colors::Red};
 }
 
 // Month m at its origin: the number, the headers from x + 50 every 270 twips, then the days
 // cell by cell, 220 twips a week, single digits 60 twips in.
-void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& style, int dayStretch,
-                 core::HolidayRules rules) {
+void appendMonth(QList<DrawnText>& texts, qint16 year, int month, const Style& style,
+                 int dayStretch, core::HolidayRules rules) {
     const int x = 2200 * ((month - 1) % 4 + 1) - 2000;
     const int y = 2000 * ((month - 1) / 4 + 1) - 1800;
     texts.append(text(x + 700, y, numberText(month), style.monthColour, style.monthPoints));
-    static const std::array<const char16_t*, 7> headers = {u"日", u"月", u"火", u"水",
-                                                           u"木", u"金", u"土"};
     for (int i = 0; i < 7; ++i) {
         const VbColor colour = i == 0 ? colors::Red : i == 6 ? style.saturdayHeader : colors::Black;
-        texts.append(text(x + 50 + 270 * i, y + 300, QString::fromUtf16(headers[size_t(i)]), colour,
+        texts.append(text(x + 50 + 270 * i, y + 300,
+                          QString::fromUtf16(core::WeekdayCaptions[size_t(i)]), colour,
                           style.dayPoints));
     }
     const core::MonthColouring m = core::colourMonth(year, qint16(month), rules);
     for (int d = 1; d <= m.daysInMonth; ++d) {
         const int cell = core::cellOfDay(d, m.firstWeekday);
-        const int column = (cell - 1) % 7;
-        const int week = (cell - 1) / 7;
-        PageText day = text(x + 270 * column + (d < 10 ? 60 : 0), y + 500 + 220 * week,
-                            numberText(d), dayColour(m.days[size_t(d)], style), style.dayPoints);
+        DrawnText day = text(x + 270 * core::columnOfCell(cell) + (d < 10 ? 60 : 0),
+                             y + 500 + 220 * core::rowOfCell(cell), numberText(d),
+                             dayPalette(style)[m.days[size_t(d)]], style.dayPoints);
         if (d >= 10)
             day.stretch = dayStretch;
         texts.append(day);
@@ -108,9 +97,9 @@ void appendMonth(QList<PageText>& texts, qint16 year, int month, const Style& st
 
 } // namespace
 
-QList<PageText> yearlyTexts(qint16 year, YearlyStyle which, core::HolidayRules rules) {
+QList<DrawnText> yearlyTexts(qint16 year, YearlyStyle which, core::HolidayRules rules) {
     const Style& style = styleOf(which);
-    QList<PageText> texts;
+    QList<DrawnText> texts;
     texts.reserve(1 + 12 * 39);
     texts.append(text(100, 100, numberText(year), Magenta, style.yearPoints));
     const int stretch = dayStretch(which, style.dayPoints);
@@ -123,7 +112,7 @@ platform::TextPage yearlyPrintPage(qint16 year, core::HolidayRules rules, double
                                    double clientHeight) {
     platform::TextPage page{QPageSize(QPageSize::A4), QPageLayout::Landscape, QSizeF(300, 210),
                             yearlyTexts(year, YearlyStyle::Printed, rules)};
-    for (PageText& t : page.texts)
+    for (DrawnText& t : page.texts)
         t.at = QPointF(300 * t.at.x() / clientWidth, 210 * t.at.y() / clientHeight);
     return page;
 }

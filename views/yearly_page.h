@@ -12,7 +12,7 @@ enum class YearlyStyle { Screen, Printed };
 
 // The texts of one year's page, placed in window twips: the year, then month by month its
 // number, the weekday headers and the days, four months a row in three rows.
-QList<platform::PageText> yearlyTexts(qint16 year, YearlyStyle style, core::HolidayRules rules);
+QList<platform::DrawnText> yearlyTexts(qint16 year, YearlyStyle style, core::HolidayRules rules);
 
 // The printed page: landscape A4 in the printed style, with the window's client area
 // (clientWidth x clientHeight twips) stretched over 300 x 210 millimetres.

@@ -40,8 +40,6 @@ public:
     // false when the program ended at once.
     bool Main(const QString& commandLine);
 
-    RunMode runMode() const { return runMode_; }
-
 private:
     void defineWindows();
     bool runningCopyFound() const;

@@ -39,7 +39,7 @@ tabslip::Surroundings realSurroundings(std::optional<platform::InstanceLock>& lo
 } // namespace
 
 TabslipProgram::TabslipProgram()
-    : module_(state_, services_, windows_, realSurroundings(lock_, dialogs_)) {
+    : module_(state_, services_, windows_, realSurroundings(lock_, services_.dialogs)) {
     platform::installFontSubstitutions();
     platform::installQtTranslations();
     // The module ends the program when its last window is unloaded; a window merely hidden

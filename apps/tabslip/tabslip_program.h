@@ -4,12 +4,7 @@
 
 #include "memo/memo_list.h"
 
-#include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/printer.h"
-#include "platform/random.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/system_services.h"
 #include "platform/window_lookup.h"
 #include "platform/window_registry.h"
 
@@ -23,12 +18,8 @@ public:
     bool start(const QString& commandLine) { return module_.Main(commandLine); }
 
 private:
-    platform::SystemClock clock_;
-    platform::QtDialogs dialogs_;
-    platform::StdRandom random_; // never seeded: the memo program's wandering repeats
-    platform::QtScreen screen_;
-    platform::QtPrinter printer_{dialogs_};
-    platform::Services services_{clock_, dialogs_, random_, screen_, printer_};
+    platform::SystemServices system_;
+    platform::Services& services_ = system_.services();
     memo::MemoState state_;
     std::optional<platform::InstanceLock> lock_; // held until the process ends
     platform::WindowRegistry windows_;

@@ -85,7 +85,7 @@ mainwin::Form1* VeldorProgram::start() {
     }
     QObject::connect(&*instance_, &platform::FolderInstance::comeForwardAsked, &*instance_,
                      [this] { comeForward(); });
-    platform::recoverInterruptedSaves(dialogs_, platform::stateFolder(), QDir::currentPath(),
-                                      core::isDataFileName);
+    platform::recoverInterruptedSaves(services_.dialogs, platform::stateFolder(),
+                                      QDir::currentPath(), core::isDataFileName);
     return windows_.show<mainwin::Form1>();
 }

@@ -2,14 +2,9 @@
 
 #include "core/veldor1.h"
 #include "memo/memo_list.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
 #include "platform/drives.h"
 #include "platform/folder_instance.h"
-#include "platform/printer.h"
-#include "platform/random.h"
-#include "platform/screen.h"
-#include "platform/services.h"
+#include "platform/system_services.h"
 #include "platform/window_registry.h"
 
 #include <optional>
@@ -32,12 +27,8 @@ private:
     // "終了" of the main window or the mini calendar: every window goes, nothing is saved.
     void endProgram();
 
-    platform::SystemClock clock_;
-    platform::QtDialogs dialogs_;
-    platform::StdRandom random_;
-    platform::QtScreen screen_;
-    platform::QtPrinter printer_{dialogs_};
-    platform::Services services_{clock_, dialogs_, random_, screen_, printer_};
+    platform::SystemServices system_;
+    platform::Services& services_ = system_.services();
     core::Veldor1 state_;
     memo::MemoState memos_;
     platform::DriveTable drives_;

@@ -86,15 +86,18 @@ void TestCalendar::weekdays() {
     QCOMPARE(weekdayOfCell(cellOfDay(day, first)), weekday);
 }
 
-// The first and last used cells of whole months, and the cell-to-day inverse.
+// The first and last used cells of whole months, their columns and rows, and the cell-to-day
+// inverse.
 void TestCalendar::gridMapping_data() {
     QTest::addColumn<int>("year");
     QTest::addColumn<int>("month");
     QTest::addColumn<int>("firstCell");
     QTest::addColumn<int>("lastCell");
-    QTest::newRow("31 days from Saturday") << 2026 << 8 << 7 << 37;
-    QTest::newRow("28 days from Sunday") << 2015 << 2 << 1 << 28;
-    QTest::newRow("December 2026 from Tuesday") << 2026 << 12 << 3 << 33;
+    QTest::addColumn<int>("lastColumn");
+    QTest::addColumn<int>("lastRow");
+    QTest::newRow("31 days from Saturday") << 2026 << 8 << 7 << 37 << 1 << 5;
+    QTest::newRow("28 days from Sunday") << 2015 << 2 << 1 << 28 << 6 << 3;
+    QTest::newRow("December 2026 from Tuesday") << 2026 << 12 << 3 << 33 << 4 << 4;
 }
 
 void TestCalendar::gridMapping() {
@@ -102,6 +105,8 @@ void TestCalendar::gridMapping() {
     QFETCH(int, month);
     QFETCH(int, firstCell);
     QFETCH(int, lastCell);
+    QFETCH(int, lastColumn);
+    QFETCH(int, lastRow);
     const int first = firstWeekdayOf(qint16(year), qint16(month));
     const int days = core::monthLength(qint16(year), qint16(month));
     QCOMPARE(cellOfDay(1, first), firstCell);
@@ -112,6 +117,12 @@ void TestCalendar::gridMapping() {
     QCOMPARE(weekdayOfCell(7), 7);
     QCOMPARE(weekdayOfCell(35), 7);
     QCOMPARE(weekdayOfCell(36), 1);
+    QCOMPARE(columnOfCell(firstCell), first - 1);
+    QCOMPARE(rowOfCell(firstCell), 0);
+    QCOMPARE(columnOfCell(lastCell), lastColumn);
+    QCOMPARE(rowOfCell(lastCell), lastRow);
+    QCOMPARE(columnOfCell(GridCells), 6);
+    QCOMPARE(rowOfCell(GridCells), 5);
 }
 
 int runCalendarTests(int argc, char** argv) {

@@ -72,6 +72,19 @@ QStringList backups() {
     return QDir::current().entryList({QStringLiteral("*.bak")}, QDir::Files);
 }
 
+const QString GoldenFile = QStringLiteral(VELDOR_FIXTURES "/diary/202612.CAL");
+
+// The month of the golden file: an empty line inside a day, the characters code page 932 keeps
+// as Windows writes them, and a line that starts with "@".
+Texts goldenTexts() {
+    return textsOf({
+        {1, QStringLiteral("大掃除の日")},
+        {11, QStringLiteral("会議 10:00～11:30\r\n\r\n① 資料 Ⅰ章\r\n￥1,500")},
+        {24, QStringLiteral("@自宅でパーティー\r\nメール @ 9時")},
+        {31, QStringLiteral("年越しそば")},
+    });
+}
+
 } // namespace
 
 class TestDiaryFile : public QObject {
@@ -84,6 +97,8 @@ private slots:
     void writesMonthFile_data();
     void writesMonthFile();
     void roundTrip();
+    void writesGoldenFile();
+    void readsGoldenFile();
     void reads_data();
     void reads();
     void cutCharacterSurvivesRewrite();
@@ -176,6 +191,17 @@ void TestDiaryFile::roundTrip() {
     for (int day = 1; day <= 31; ++day)
         QCOMPARE(read.texts[size_t(day)], texts[size_t(day)]);
     QCOMPARE(markedDays(read.marks), (QList<int>{1, 2, 3, 4, 5, 6, 31}));
+}
+
+void TestDiaryFile::writesGoldenFile() {
+    QVERIFY(writeMonthDiary(MonthFile, goldenTexts()).ok);
+    QCOMPARE(fileBytes(MonthFile), fileBytes(GoldenFile));
+}
+
+void TestDiaryFile::readsGoldenFile() {
+    const MonthDiary read = readMonthDiary(GoldenFile);
+    QCOMPARE(read.texts, goldenTexts());
+    QCOMPARE(markedDays(read.marks), (QList<int>{1, 11, 24, 31}));
 }
 
 void TestDiaryFile::reads_data() {

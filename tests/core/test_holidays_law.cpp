@@ -21,7 +21,7 @@ namespace {
 
 // "yyyy-MM-dd name" per line, every rest day of the law from its start to 2030.
 QMap<QString, QString> goldenList() {
-    QFile file(QStringLiteral(VELDOR_CORE_FIXTURES "/holidays_1948_2030.txt"));
+    QFile file(QStringLiteral(VELDOR_FIXTURES "/holidays/holidays_1948_2030.txt"));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
     QMap<QString, QString> days;

@@ -29,7 +29,7 @@ void putFile(const QString& path, const QByteArray& bytes) {
 QByteArray settingsBytes(const QByteArray& modeLine, const QList<QByteArray>& flags = {},
                          int lineCount = 36) {
     QList<QByteArray> lines{modeLine};
-    for (int slot = 1; slot <= SettingsSlotCount; ++slot)
+    for (int slot = 1; slot <= PictureSlotCount; ++slot)
         lines.append("p" + QByteArray::number(slot));
     for (int i = 0; i < 13; ++i)
         lines.append(i < flags.size() ? flags[i] : QByteArray("N"));
@@ -41,7 +41,7 @@ QByteArray settingsBytes(const QByteArray& modeLine, const QList<QByteArray>& fl
 }
 
 QStringList goldenPaths() {
-    QStringList paths(SettingsSlotCount);
+    QStringList paths(PictureSlotCount);
     paths[0] = QStringLiteral("C:\\写真\\一月.jpg");
     paths[12] = QStringLiteral("/home/ユーザー/春 ①.bmp");
     paths[20] = QStringLiteral("D:\\固定～画像.gif");
@@ -84,11 +84,12 @@ void TestSettingsFile::writesGoldenFile() {
         writeSettingsFile(SettingsFileName, 5, goldenPaths(), checked);
     QVERIFY2(result.ok, qPrintable(result.error));
     QCOMPARE(fileBytes(SettingsFileName),
-             fileBytes(QStringLiteral(VELDOR_CORE_FIXTURES "/VELDOR.DEF")));
+             fileBytes(QStringLiteral(VELDOR_FIXTURES "/settings/VELDOR.DEF")));
 }
 
 void TestSettingsFile::readsGoldenFile() {
-    const SettingsRead read = readSettingsFile(QStringLiteral(VELDOR_CORE_FIXTURES "/VELDOR.DEF"));
+    const SettingsRead read =
+        readSettingsFile(QStringLiteral(VELDOR_FIXTURES "/settings/VELDOR.DEF"));
     QCOMPARE(read.paths, goldenPaths());
     QCOMPARE(read.checkedBoxes, (QList<int>{1, 8}));
     QCOMPARE(read.imageMode, std::optional<qint16>(5));
@@ -169,7 +170,7 @@ void TestSettingsFile::invalidShiftJisSurvivesRewrite() {
 void TestSettingsFile::hugeLines() {
     const QByteArray huge(10 * 1024 * 1024, '5');
     QByteArray bytes = settingsBytes(huge);
-    bytes.replace("p2\r\n", QByteArray(10 * 1024 * 1024, 'x') + "\r\n");
+    bytes.replace("p2\r\n", QByteArray(QByteArray(10 * 1024 * 1024, 'x') + "\r\n"));
     putFile(SettingsFileName, bytes);
     const SettingsRead read = readSettingsFile(SettingsFileName);
     QCOMPARE(read.paths.size(), 21);
@@ -180,7 +181,7 @@ void TestSettingsFile::hugeLines() {
 void TestSettingsFile::writeFailuresReported() {
     const std::array<bool, 13> checked{};
     putFile(SettingsFileName, settingsBytes("3"));
-    QStringList paths(SettingsSlotCount);
+    QStringList paths(PictureSlotCount);
     paths[4] = QStringLiteral("/pictures/😀.jpg");
     const platform::WriteResult badChar = writeSettingsFile(SettingsFileName, 1, paths, checked);
     QVERIFY(!badChar.ok);

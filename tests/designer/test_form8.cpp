@@ -107,7 +107,7 @@ private slots:
         const designer::Page& page = w->page();
         QCOMPARE(page.picture.PictureState, qint16(1));
         QCOMPARE(page.picture.path, d.h.state.ImagePaths[12]);
-        QCOMPARE(page.picture.width, 3720 * 9000 / designer::A4WidthTwips);
+        QCOMPARE(page.picture.width, 3720 * 9000 / platform::A4Paper.widthTwips());
         QVERIFY(w->Frame1->Image1->isVisible());
         QCOMPARE(w->Frame1->Image1->picture().size(), QSize(600, 400));
         QCOMPARE(w->Frame1->Label1->text(), QStringLiteral("2026"));

@@ -99,7 +99,7 @@ private slots:
         QCOMPARE(style.TitleFontsSeparate, qint16(1));
         const QFont year = s.designer->Frame1->Label1->font();
         QCOMPARE(year.family(), QStringLiteral("IPAMincho"));
-        QVERIFY2(qAbs(year.pointSizeF() - 36 * 3720 / designer::A4WidthTwips) < 1.5,
+        QVERIFY2(qAbs(year.pointSizeF() - 36 * 3720 / platform::A4Paper.widthTwips()) < 1.5,
                  qPrintable(QString::number(year.pointSizeF())));
         QCOMPARE(s.designer->Frame1->Label2->font().pointSizeF(), 8.0);
         QCOMPARE(s.designer->Frame1->Label1->text(), QStringLiteral("2026"));

@@ -17,7 +17,7 @@ namespace colors = platform::colors;
 
 namespace {
 
-constexpr double PreviewScale = FrameWidth / A4WidthTwips;
+constexpr double PreviewScale = FrameWidth / platform::A4Paper.widthTwips();
 
 core::PageStyle styleOf(qint16 points) {
     core::PageStyle style;
@@ -60,7 +60,8 @@ private slots:
         // The sample box shows the true extent of "SAMPLE" on paper, whatever size its text has.
         QCOMPARE(page.sample.caption, QStringLiteral("SAMPLE"));
         QCOMPARE(page.sample.width, qRound(6 * paperPoints * 10 * PreviewScale));
-        QCOMPARE(page.sample.height, qRound((paperPoints * 20 + 30) * FrameHeight / A4HeightTwips));
+        QCOMPARE(page.sample.height,
+                 qRound((paperPoints * 20 + 30) * FrameHeight / platform::A4Paper.heightTwips()));
     }
 
     void elementsGiveFacesAndStyles() {

@@ -26,8 +26,8 @@ private slots:
     // On paper the picture keeps its own resolution; the preview shows it at the page's scale.
     void pictureGetsItsPaperSize() {
         const Page page = shown();
-        QCOMPARE(page.picture.width, 3720 * 9000 / A4WidthTwips);
-        QCOMPARE(page.picture.height, 5260 * 6000 / A4HeightTwips);
+        QCOMPARE(page.picture.width, 3720 * 9000 / platform::A4Paper.widthTwips());
+        QCOMPARE(page.picture.height, 5260 * 6000 / platform::A4Paper.heightTwips());
         QCOMPARE(page.picture.PreviewAspect, page.picture.width / page.picture.height);
         QCOMPARE(page.picture.left, 240.0);
         QCOMPARE(page.picture.top, 240.0);
@@ -38,11 +38,11 @@ private slots:
         PagePicture& p = page.picture;
         const double height = p.height;
         const double aspect = p.PreviewAspect;
-        SpinPicture(p, +1);
-        SpinPicture(p, +1);
+        spinPicture(p, +1);
+        spinPicture(p, +1);
         QCOMPARE(p.height, height + 100);
         QCOMPARE(p.width, (height + 100) * aspect);
-        SpinPicture(p, -1);
+        spinPicture(p, -1);
         QCOMPARE(p.height, height + 50);
         QCOMPARE(p.PreviewPictureHeight, p.height);
         QCOMPARE(p.PreviewPictureWidth, p.width);
@@ -53,18 +53,18 @@ private slots:
         Page page = designPage();
         sizePictureForPaper(page, QSizeF(1500, 450)); // about 140 twips high in the preview
         PagePicture& p = page.picture;
-        SpinPicture(p, -1);
+        spinPicture(p, -1);
         const double lowest = p.height;
         QVERIFY(lowest >= 50 && lowest < 100);
-        SpinPicture(p, -1);
+        spinPicture(p, -1);
         QCOMPARE(p.height, lowest);
-        SpinPicture(p, +1);
+        spinPicture(p, +1);
         QCOMPARE(p.height, lowest + 50);
     }
 
     void spinDoesNothingBeforeTheFirstShow() {
         Page page = designPage();
-        SpinPicture(page.picture, +1);
+        spinPicture(page.picture, +1);
         QCOMPARE(page.picture.width, 3108.0);
         QCOMPARE(page.picture.height, 2412.0);
     }
@@ -93,7 +93,7 @@ private slots:
         QFETCH(QPointF, moved);
         PagePicture p;
         p.left = 30; // no limits: the picture may leave the page
-        QCOMPARE(MovePicture(p, key, modifiers), !moved.isNull());
+        QCOMPARE(movePicture(p, key, modifiers), !moved.isNull());
         QCOMPARE(QPointF(p.left, p.top), QPointF(30, 240) + moved);
     }
 

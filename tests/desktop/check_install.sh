@@ -13,7 +13,13 @@ fail() {
 }
 
 prefix="$tmp/my prefix" # a blank in the path, as home folders may have
+touch "$tmp/before-install"
 cmake --install "$build" --prefix "$prefix" >/dev/null
+# Installing leaves the build tree as it was, but for CMake's own list of what it installed;
+# ctest keeps its log of this very run in Testing/.
+changed=$(find "$build" -type f -newer "$tmp/before-install" ! -name install_manifest.txt \
+    ! -path "$build/Testing/*")
+[ -z "$changed" ] || fail "installing wrote into the build tree:"$'\n'"$changed"
 expected="bin/tabslip
 bin/veldor
 bin/veldor-launch

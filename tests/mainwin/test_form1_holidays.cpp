@@ -1,9 +1,9 @@
 #include "mainwin/form1.h"
-#include "mainwin/text_color.h"
 #include "tests/mainwin/started_form1.h"
 #include "tests/support/suites.h"
 
 #include "core/holiday_choice.h"
+#include "platform/vbcolor_qt.h"
 #include "views/yearly_page.h"
 
 #include <QContextMenuEvent>
@@ -27,7 +27,8 @@ bool menuOpensOn(Started& s, QWidget* w) {
 }
 
 platform::VbColor overlayColour(const Started& s, int day) {
-    return mainwin::textColor(*s.form->Label1[day + s.h.state.FirstWeekday - 1]);
+    const QWidget* label = s.form->Label1[day + s.h.state.FirstWeekday - 1];
+    return platform::fromQColor(label->palette().color(QPalette::WindowText));
 }
 
 QString scheduleLine(const Started& s, int day) {

@@ -1,7 +1,7 @@
-#include "mainwin/text_color.h"
 #include "tests/mainwin/started_form1.h"
 
 #include "platform/twips.h"
+#include "platform/vbcolor_qt.h"
 #include "tests/support/suites.h"
 
 #include <QTest>
@@ -14,7 +14,8 @@ namespace colors = platform::colors;
 namespace {
 
 platform::VbColor overlayColor(const Started& s, int day) {
-    return mainwin::textColor(*s.form->Label1[day + s.h.state.FirstWeekday - 1]);
+    const QWidget* label = s.form->Label1[day + s.h.state.FirstWeekday - 1];
+    return platform::fromQColor(label->palette().color(QPalette::WindowText));
 }
 
 // A daily list with a header and the given picture files.

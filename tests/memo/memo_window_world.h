@@ -7,43 +7,27 @@
 #include "memo/memo_location.h"
 #include "memo/memo_window.h"
 
-#include "platform/screen.h"
 #include "platform/textfile.h"
 #include "tests/support/harness.h"
 
 #include <QApplication>
-#include <QList>
-#include <QPair>
 
 namespace memo_test {
-
-// A 1280 x 1024 screen that records which window asked for which stay-on-top state.
-class OnTopRecorder final : public platform::Screen {
-public:
-    QList<QPair<QString, bool>> calls;
-    QSize sizeTwips() const override { return QSize(1280, 1024) * 15; }
-    QSize resolutionPixels() const override { return {1280, 1024}; }
-    void setCursorPos(QPoint) override {}
-    void setOnTop(QWidget& window, bool onTop) override {
-        calls.append({window.objectName(), onTop});
-    }
-};
 
 // The memo window and the editor of one program in a fresh test world. The memo file lives in
 // the test's own current directory, also for the memo program.
 struct MemoWorld {
     testing::Harness h;
-    OnTopRecorder screen;
-    platform::Services services{h.clock, h.dialogs, h.random, screen, h.printer};
+    platform::FakeScreen& screen = h.screen;
     memo::MemoProgram program;
     memo::MemoState memos;
 
     explicit MemoWorld(const memo::MemoProgram& base) : program(base) {
         program.fileLocation = memo::MemoFileLocation::CurrentDirectory;
         h.windows->define<memo::MemoWindow>(
-            [this] { return new memo::MemoWindow(program, memos, services, *h.windows); });
+            [this] { return new memo::MemoWindow(program, memos, h.services, *h.windows); });
         h.windows->define<memo::MemoEditor>(
-            [this] { return new memo::MemoEditor(program, memos, services, *h.windows); });
+            [this] { return new memo::MemoEditor(program, memos, h.services, *h.windows); });
     }
 
     QString filePath() const { return memo::memoFilePath(program); }

@@ -85,7 +85,7 @@ private slots:
         options.WanderOn = 1;
         world.writeFile(abc(), options);
         world.openPopup();
-        world.screen.calls.clear();
+        world.screen.onTopCalls.clear();
         MemoEditor* editor = world.openEditor();
         QCOMPARE(editor->caption(), world.program.editorCaption.toString());
         QCOMPARE(numbers(*editor), (QStringList{QStringLiteral(" 2026"), QStringLiteral(" 12"),
@@ -98,7 +98,7 @@ private slots:
         QVERIFY(!editor->startAsIconBox->value());
         QVERIFY(editor->stayOnTopBox->value());
         QVERIFY(editor->wanderBox->value());
-        QCOMPARE(world.screen.calls, onTopCalls);
+        QCOMPARE(world.screen.onTopCalls, onTopCalls);
         QCOMPARE(editor->Combo1->items(), memoTexts(world.memos.List));
     }
 
@@ -515,13 +515,13 @@ private slots:
         MemoWorld world(programNamed(program));
         world.openPopup();
         MemoEditor* editor = world.openEditor();
-        world.screen.calls.clear();
+        world.screen.onTopCalls.clear();
         clickBox(editor->stayOnTopBox);
-        QCOMPARE(world.screen.calls, unchecking);
+        QCOMPARE(world.screen.onTopCalls, unchecking);
         QCOMPARE(world.memos.Options.StayOnTop, qint16(-1));
-        world.screen.calls.clear();
+        world.screen.onTopCalls.clear();
         clickBox(editor->stayOnTopBox);
-        QCOMPARE(world.screen.calls, checking);
+        QCOMPARE(world.screen.onTopCalls, checking);
         QCOMPARE(world.memos.Options.StayOnTop, qint16(1));
     }
 

@@ -79,6 +79,31 @@ MemoOptions sampleOptions() {
     return options;
 }
 
+const QString GoldenFile = QStringLiteral(VELDOR_FIXTURES "/memo/TABSLIP.DEF");
+
+// The memos of the golden file: an important dated memo, an undated one and a dated one, with
+// characters that code page 932 keeps as Windows writes them.
+MemoList goldenList() {
+    return listOf({{QStringLiteral("年賀状を書く ～ 25日まで"), 2026, 12, 25, 10, 1},
+                   {QStringLiteral("牛乳と卵"), 0, 0, 0, 0, 0},
+                   {QStringLiteral("会議 ① 資料 ￥500"), 2027, 1, 5, 9, 0}});
+}
+
+// Deadlines shown, on top, cycling every two seconds, neither an icon at start nor wandering.
+MemoOptions goldenOptions() {
+    MemoOptions options;
+    options.DeadlineOn = 1;
+    options.CycleTicks = 2 * VeldorMemo.ticksPerSecond;
+    return options;
+}
+
+// A row for each of the two programs.
+void bothPrograms() {
+    QTest::addColumn<bool>("tabslip");
+    QTest::newRow("calendar") << false;
+    QTest::newRow("memo program") << true;
+}
+
 } // namespace
 
 class TestMemoFile : public QObject {
@@ -118,17 +143,33 @@ private slots:
         QCOMPARE(options.CycleTicks, qint16(3 * programFor(tabslip).ticksPerSecond));
     }
 
+    void writesGoldenFile() {
+        MemoOptions options = goldenOptions();
+        QVERIFY(SaveMemoFile(VeldorMemo, path(), 1080, 1500, u" 2", goldenList(), options).ok);
+        QCOMPARE(readAll(path()), readAll(GoldenFile));
+    }
+
+    // Both programs read the file the calendar program wrote to the same memos and options.
+    void readsGoldenFile_data() { bothPrograms(); }
+    void readsGoldenFile() {
+        QFETCH(bool, tabslip);
+        MemoList list = numberedList(4);
+        MemoOptions options;
+        const MemoFileLoad load = LoadMemoFile(programFor(tabslip), GoldenFile, list, options);
+        QCOMPARE(load, (MemoFileLoad{true, 1080, 1500, platform::ReadStatus::Whole}));
+        MemoList expected = goldenList();
+        expected.ReadFrom = {0, 1, 2, 3};
+        QCOMPARE(list, expected);
+        QCOMPARE(options, goldenOptions());
+    }
+
     void emptyListWritesSevenLines() {
         MemoOptions options = defaultMemoOptions(VeldorMemo);
         QVERIFY(SaveMemoFile(VeldorMemo, path(), 1080, 1500, u" 2", MemoList{}, options).ok);
         QCOMPARE(readAll(path()), QByteArray("1080\r\n1500\r\n-1\r\n-1\r\n1\r\n40\r\n-1\r\n"));
     }
 
-    void roundTrips_data() {
-        QTest::addColumn<bool>("tabslip");
-        QTest::newRow("calendar") << false;
-        QTest::newRow("memo program") << true;
-    }
+    void roundTrips_data() { bothPrograms(); }
     void roundTrips() {
         QFETCH(bool, tabslip);
         const MemoProgram& program = programFor(tabslip);

@@ -6,8 +6,8 @@
 #include "memo/memo_merge.h"
 #include "memo/memo_save.h"
 
-#include "platform/scripted_dialogs.h"
 #include "platform/textfile.h"
+#include "tests/support/scripted_dialogs.h"
 
 #include <QDir>
 #include <QFile>

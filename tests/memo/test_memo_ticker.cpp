@@ -4,7 +4,8 @@
 #include "memo/display_size.h"
 #include "memo/memo_ticker.h"
 
-#include "platform/clock.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/scripted_random.h"
 
 #include <QTest>
 

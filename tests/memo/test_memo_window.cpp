@@ -57,7 +57,7 @@ private slots:
         QCOMPARE(w->caption(), caption);
         QVERIFY(qAbs(w->leftTwips() - left) < platform::TwipsPerPixel);
         QVERIFY(qAbs(w->topTwips() - top) < platform::TwipsPerPixel);
-        QCOMPARE(world.screen.calls, (QList<QPair<QString, bool>>{{w->objectName(), true}}));
+        QCOMPARE(world.screen.onTopCalls, (QList<QPair<QString, bool>>{{w->objectName(), true}}));
         QVERIFY(!w->isMinimized());
         QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w->Text1->toPlainText(), QString());

@@ -1,11 +1,12 @@
 #include "fixture.h"
 #include "pictures/daily_pick.h"
-#include "platform/clock.h"
-#include "platform/random.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/textfile.h"
+#include "tests/support/fixed_clock.h"
+#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_random.h"
 #include "tests/support/suites.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <memory>
@@ -32,6 +33,17 @@ QStringList listOnDisk() {
     return platform::readLines(dailyListFile()).value_or(QStringList{QStringLiteral("<none>")});
 }
 
+const QString GoldenFile = QStringLiteral(VELDOR_FIXTURES "/daily/DAYCAL.DEF");
+
+// The list of the golden file: one draw made on 11 December, paths with characters that code
+// page 932 keeps as Windows writes them.
+DailyList goldenList() {
+    return DailyList{3, 2, 1, QStringLiteral("20261211"),
+                     QStringList{QStringLiteral("/home/ユーザー/写真/富士山.jpg"),
+                                 QStringLiteral("C:\\画像\\桜 ①.JPG"),
+                                 QStringLiteral("/media/usb/海～夕焼け.bmp")}};
+}
+
 QStringList texts(const platform::ScriptedDialogs& dialogs) {
     QStringList all;
     for (const auto& asked : dialogs.asked)
@@ -47,6 +59,8 @@ private slots:
     void init() { workspace_ = std::make_unique<Workspace>(); }
     void cleanup() { workspace_.reset(); }
     void readsHeader();
+    void writesGoldenFile();
+    void readsGoldenFile();
     void threePathsOverSeveralDays();
     void recovery_data();
     void recovery();
@@ -76,6 +90,19 @@ void DailyPickTest::readsHeader() {
     QCOMPARE(blank->remaining, 0);
     QCOMPARE(blank->index, 0);
     QCOMPARE(blank->paths, QStringList{QString()});
+}
+
+void DailyPickTest::writesGoldenFile() {
+    QVERIFY(replaceDailyList(goldenList()));
+    QFile golden(GoldenFile);
+    QVERIFY(golden.open(QIODevice::ReadOnly));
+    QCOMPARE(workspace_->bytes(QStringLiteral("DAYCAL.DEF")), golden.readAll());
+}
+
+void DailyPickTest::readsGoldenFile() {
+    const std::optional<QStringList> lines = platform::readLines(GoldenFile);
+    QVERIFY(lines);
+    QCOMPARE(parseDailyList(*lines), std::optional(goldenList()));
 }
 
 // A new list of three made on 11 December, started over several days: every draw moves the

@@ -2,8 +2,8 @@
 #include "pictures/daily_list.h"
 #include "pictures/picture_search.h"
 #include "platform/drives.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/textfile.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "pictures/picture_search.h"
 #include "pictures/picture_walk.h"
 #include "platform/drives.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/textfile.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "pictures/slot.h"
-#include "platform/clock.h"
+#include "tests/support/fixed_clock.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

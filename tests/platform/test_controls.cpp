@@ -78,7 +78,7 @@ void ControlsTest::optionClicksWhenChosen() {
     QWidget parent;
     auto* a = new SSOption(QStringLiteral("月"), &parent);
     auto* b = new SSOption(QStringLiteral("日替"), &parent);
-    b->move(0, 300);
+    b->moveTwips(0, 300);
     QSignalSpy aClicks(a, &SSOption::Click);
     QSignalSpy bClicks(b, &SSOption::Click);
     a->setValue(true);
@@ -117,7 +117,7 @@ void ControlsTest::placesInTwips() {
     QCOMPARE(panel.geometry(), QRect(8, 16, 40, 20));
     QCOMPARE(panel.leftTwips(), 120);
     QCOMPARE(panel.heightTwips(), 300);
-    panel.move(1500, 30);
+    panel.moveTwips(1500, 30);
     QCOMPARE(panel.pos(), QPoint(100, 2));
     QCOMPARE(panel.widthTwips(), 600);
 }

@@ -1,6 +1,6 @@
 #include "platform/font_color_dialog.h"
 #include "platform/fonts.h"
-#include "platform/scripted_dialogs.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 
 #include <QDialogButtonBox>

@@ -98,8 +98,6 @@ void DrivesTest::listsEntriesWithAttributes() {
     };
     put(QStringLiteral("plain.jpg"));
     put(QStringLiteral(".hidden"));
-    put(QStringLiteral("locked"));
-    QVERIFY(QFile::setPermissions(dir.filePath(QStringLiteral("locked")), QFile::ReadOwner));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral(".config")));
     QVERIFY(
@@ -108,7 +106,6 @@ void DrivesTest::listsEntriesWithAttributes() {
 
     FolderListing listing(QFile::encodeName(dir.path()));
     QVERIFY(listing.isOpen());
-    listing.setReportReadOnly(true);
     QMap<QString, QPair<EntryKind, int>> seen;
     FolderEntry entry;
     while (listing.next(entry))
@@ -116,7 +113,6 @@ void DrivesTest::listsEntriesWithAttributes() {
     const QMap<QString, QPair<EntryKind, int>> expected = {
         {QStringLiteral("plain.jpg"), {EntryKind::File, 0}},
         {QStringLiteral(".hidden"), {EntryKind::File, attribute::Hidden}},
-        {QStringLiteral("locked"), {EntryKind::File, attribute::ReadOnly}},
         {QStringLiteral("folder"), {EntryKind::Folder, attribute::Folder}},
         {QStringLiteral(".config"), {EntryKind::Folder, attribute::Folder | attribute::Hidden}},
         {QStringLiteral("link"), {EntryKind::Link, 0}},

@@ -59,7 +59,8 @@ private slots:
         QVERIFY(first.isFirst());
         QSignalSpy asked(&first, &FolderInstance::comeForwardAsked);
         QVERIFY(QFile::link(data_, base_->filePath(u"link"_s)));
-        for (const QString& folder : {data_, base_->filePath(u"link"_s), data_ + u"/."_s}) {
+        for (const QString& folder :
+             {data_, base_->filePath(u"link"_s), QString(data_ + u"/."_s)}) {
             const LaterCopy later = startLaterCopy(folder, runtime_);
             QVERIFY2(!later.first, qPrintable(folder));
             QVERIFY(later.answered);

@@ -1,4 +1,6 @@
 #include "platform/controls.h"
+#include "platform/twips.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 #include "tests/support/suites.h"
 
@@ -60,6 +62,7 @@ private slots:
     void windowCanUnloadItselfFromItsHandler();
     void unloadAllEmptiesTheRegistry();
     void clientSizeInTwips();
+    void fixedFrameKeepsEachSizeItIsGiven();
     void opensOnTheScreen();
     void largerThanTheScreen_data();
     void largerThanTheScreen();
@@ -155,6 +158,30 @@ void FormsTest::clientSizeInTwips() {
 
 // Placed partly beyond the screen, a window opens moved onto it, its size kept; once open, it
 // goes where it is put.
+// Window managers offer no maximise button only on a window whose least and greatest sizes
+// agree; a window the user sizes keeps its borders free and never asks for the button.
+void FormsTest::fixedFrameKeepsEachSizeItIsGiven() {
+    const Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint;
+    Form fixed;
+    setWindowFrame(fixed, Sizing::Fixed, buttons);
+    Form free;
+    setWindowFrame(free, Sizing::ByUser, buttons, Qt::WindowStaysOnTopHint);
+    for (const int width : {3000, 4500}) {
+        fixed.setClientSizeTwips(width, 2000);
+        free.setClientSizeTwips(width, 2000);
+        QCOMPARE(fixed.minimumSize(), pixelSize(width, 2000));
+        QCOMPARE(fixed.maximumSize(), pixelSize(width, 2000));
+        QCOMPARE(free.size(), pixelSize(width, 2000));
+    }
+    QVERIFY(free.minimumSize() != free.maximumSize());
+    QVERIFY(isFixedSize(fixed) && !isFixedSize(free));
+    QVERIFY(free.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    for (const Form* form : {&fixed, &free}) {
+        QVERIFY(!form->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowFlags().testFlag(Qt::WindowSystemMenuHint));
+    }
+}
+
 void FormsTest::opensOnTheScreen() {
     Form form;
     const QRect area = form.screen()->availableGeometry();

@@ -1,8 +1,8 @@
 #include "platform/in_place_save.h"
 #include "platform/save_recovery.h"
-#include "platform/scripted_dialogs.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 
 #include <QDir>

@@ -2,11 +2,11 @@
 #include "platform/printer.h"
 #include "platform/random.h"
 #include "platform/screen.h"
-#include "platform/scripted_dialogs.h"
 #include "platform/textfile.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/glyph_stems.h"
+#include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 
 #include <QDir>
@@ -46,7 +46,7 @@ namespace {
 // Three texts spread over a landscape A4 page of 300 x 210 units.
 TextPage threeTexts() {
     const auto bold = [](QPointF at, const QString& text, quint32 colour, double points) {
-        return PageText{at, text, VbColor(colour), faces::PGothic, points, true};
+        return DrawnText{at, text, VbColor(colour), faces::PGothic, points, true};
     };
     return {QPageSize(QPageSize::A4),
             QPageLayout::Landscape,
@@ -213,7 +213,7 @@ void ServicesTest::printedBoldIsAsHeavyAsOnScreen() {
     ScriptedDialogs dialogs;
     QtPrinter printer(dialogs);
     const auto day = [](double x, bool bold) {
-        return PageText{
+        return DrawnText{
             QPointF(x, 50), QStringLiteral("日"), colors::Black, faces::PGothic, 20, bold};
     };
     QVERIFY(printer.printTextPage({QPageSize(QPageSize::A4),

@@ -14,9 +14,8 @@ namespace {
 // The state the main window leaves for 11 December 2026, with a diary entry on the 11th
 // and one on the 23rd (a holiday).
 void showDecember2026(testing::Harness& h) {
-    const char16_t* names[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
     for (int i = 1; i <= 7; ++i)
-        h.state.WeekdayNames[size_t(i)] = QString::fromUtf16(names[i - 1]);
+        h.state.WeekdayNames[size_t(i)] = QString::fromUtf16(core::WeekdayCaptions[size_t(i - 1)]);
     h.state.ViewYear = 2026;
     h.state.ViewMonth = 12;
     h.state.FirstWeekday = core::firstWeekdayOf(2026, 12);

@@ -12,9 +12,8 @@ namespace testing {
 
 // The state as the main window leaves it when it shows a month.
 inline void showMonth(core::Veldor1& state, int year, int month) {
-    const char16_t* names[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
     for (int i = 1; i <= 7; ++i)
-        state.WeekdayNames[size_t(i)] = QString::fromUtf16(names[i - 1]);
+        state.WeekdayNames[size_t(i)] = QString::fromUtf16(core::WeekdayCaptions[size_t(i - 1)]);
     state.ViewYear = qint16(year);
     state.ViewMonth = qint16(month);
     state.FirstWeekday = core::firstWeekdayOf(state.ViewYear, state.ViewMonth);

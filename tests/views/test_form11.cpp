@@ -35,7 +35,7 @@ struct Mini {
         }
         h.windows->define<Form11>([this] { return new Form11(h.state, h.services, *h.windows); });
         form = h.windows->load<Form11>();
-        form->OpenFromMain(false, {});
+        form->openFromMain(false, {});
         QVERIFY(QTest::qWaitForWindowExposed(form));
     }
 

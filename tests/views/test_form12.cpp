@@ -113,11 +113,11 @@ private slots:
     void twoDigitDaysDoNotTouch() {
         Yearly y(2026);
         const QImage image = y.form->grab().toImage();
-        const QList<platform::PageText>& texts = y.form->drawing();
+        const QList<platform::DrawnText>& texts = y.form->drawing();
         int pairs = 0;
         for (qsizetype i = 1; i + 1 < texts.size(); ++i) {
-            const platform::PageText& left = texts[i];
-            const platform::PageText& right = texts[i + 1];
+            const platform::DrawnText& left = texts[i];
+            const platform::DrawnText& right = texts[i + 1];
             if (left.text.trimmed().size() != 2 || right.text.trimmed().size() != 2 ||
                 right.at != left.at + QPointF(270, 0))
                 continue;

@@ -583,6 +583,24 @@ private slots:
                                             QStringLiteral("FitWindowToPicture")}));
     }
 
+    // One search of every drive at a time: the dialog closed and opened again while the search
+    // lets events through does not start a second one, nor ask anything.
+    void oneDriveSearchAtATime() {
+        Dialog d(5);
+        Form2* w = d.open();
+        d.h.dialogs.answers.append({Answer::No, Answer::Yes});
+        qsizetype askedDuringSearch = -1;
+        QTimer::singleShot(0, [&] {
+            d.h.windows->unload<Form2>();
+            Dialog::click(d.open()->SSCommand6);
+            askedDuringSearch = d.h.dialogs.asked.size();
+        });
+        Dialog::click(w->SSCommand6);
+        QCOMPARE(askedDuringSearch, 2);
+        QCOMPARE(int(d.h.state.DailyTotal), 3);
+        QVERIFY(!d.h.state.driveSearchRunning);
+    }
+
     // "中止", the progress window's close box, or the program's end while the search runs:
     // the previous list stays byte for byte, nothing is drawn or asked, and the program's
     // end goes through at once.

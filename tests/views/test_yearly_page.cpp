@@ -5,7 +5,7 @@
 
 #include <optional>
 
-using platform::PageText;
+using platform::DrawnText;
 using platform::VbColor;
 using views::YearlyStyle;
 
@@ -19,8 +19,8 @@ constexpr VbColor Cyan{0xFFFF00};
 constexpr VbColor Magenta{0xFF00FF};
 constexpr VbColor Black{0x000000};
 
-std::optional<PageText> textAt(const QList<PageText>& texts, QPointF at) {
-    for (const PageText& t : texts)
+std::optional<DrawnText> textAt(const QList<DrawnText>& texts, QPointF at) {
+    for (const DrawnText& t : texts)
         if (t.at == at)
             return t;
     return std::nullopt;
@@ -102,7 +102,7 @@ private slots:
                     {QPointF(200 + 2 * 270, 5360), Red},
                     {QPointF(6800 + 3 * 270, 5360), Black}};
         for (YearlyStyle style : {YearlyStyle::Screen, YearlyStyle::Printed}) {
-            const QList<PageText> texts =
+            const QList<DrawnText> texts =
                 views::yearlyTexts(2026, style, core::HolidayRules::CurrentLaw);
             for (const auto& day : days) {
                 const auto text = textAt(texts, day.at);
@@ -115,10 +115,10 @@ private slots:
     // Every text once: the year, 8 titles a month and each day, all bold in the P Gothic face;
     // no day lands in an empty cell before day 1.
     void everyTextOnce() {
-        const QList<PageText> texts =
+        const QList<DrawnText> texts =
             views::yearlyTexts(2024, YearlyStyle::Screen, core::HolidayRules::Rules2000);
         QCOMPARE(texts.size(), 1 + 12 * 8 + 366);
-        for (const PageText& t : texts) {
+        for (const DrawnText& t : texts) {
             QVERIFY(t.bold);
             QCOMPARE(t.face, platform::faces::PGothic);
         }
@@ -145,11 +145,11 @@ private slots:
         QCOMPARE(page.paper.id(), QPageSize::A4);
         QCOMPARE(page.orientation, QPageLayout::Landscape);
         QCOMPARE(page.scale, QSizeF(300, 210));
-        const QList<PageText> printed =
+        const QList<DrawnText> printed =
             views::yearlyTexts(2026, YearlyStyle::Printed, core::HolidayRules::Rules2000);
         QCOMPARE(page.texts.size(), printed.size());
         for (qsizetype i = 0; i < printed.size(); ++i) {
-            PageText expected = printed[i];
+            DrawnText expected = printed[i];
             expected.at = QPointF(300 * expected.at.x() / width, 210 * expected.at.y() / height);
             QCOMPARE(page.texts[i], expected);
         }

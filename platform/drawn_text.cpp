@@ -1,4 +1,4 @@
-#include "platform/page_text.h"
+#include "platform/drawn_text.h"
 
 #include "platform/bold_text.h"
 #include "platform/fonts.h"
@@ -9,16 +9,16 @@
 
 namespace platform {
 
-void drawTexts(QPainter& painter, const QList<PageText>& texts, const QSizeF& scale,
+void drawTexts(QPainter& painter, const QList<DrawnText>& texts, const QSizeF& scale,
                const QRectF& area) {
     const double sx = area.width() / scale.width();
     const double sy = area.height() / scale.height();
     // Neighbouring texts mostly share their font; measuring it once per change keeps a
     // page of a few hundred texts cheap.
-    const PageText* fontOf = nullptr;
+    const DrawnText* fontOf = nullptr;
     QFont font;
     double ascent = 0;
-    for (const PageText& t : texts) {
+    for (const DrawnText& t : texts) {
         if (!fontOf || fontOf->face != t.face || fontOf->points != t.points ||
             fontOf->bold != t.bold || fontOf->stretch != t.stretch) {
             font = vbFont(t.face, t.points, t.bold);

@@ -14,7 +14,7 @@ namespace platform {
 
 // A text written at a current position: `at` is its top left, in the units of the page it
 // belongs to; its size is in points of the device it is drawn on.
-struct PageText {
+struct DrawnText {
     QPointF at;
     QString text;
     VbColor colour;
@@ -23,12 +23,12 @@ struct PageText {
     bool bold = false;
     int stretch = 100; // the width of its letters in percent
 
-    friend bool operator==(const PageText&, const PageText&) = default;
+    friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
 
 // Draws the texts with their places stretched from a page of `scale` units over `area`, so
 // that the same texts land on a window or on paper; the text stays text on a PDF.
-void drawTexts(QPainter& painter, const QList<PageText>& texts, const QSizeF& scale,
+void drawTexts(QPainter& painter, const QList<DrawnText>& texts, const QSizeF& scale,
                const QRectF& area);
 
 } // namespace platform
