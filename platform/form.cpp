@@ -155,8 +155,11 @@ void Form::scrollClient(QSize size) {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(scroller_);
     }
-    // A window of a fixed size may be made larger again, up to its full size, and takes its
-    // scroll bar beside it.
+    // A window of a fixed size keeps the size it is shown at.
+    if (minimumSize() == maximumSize()) {
+        setFixedSize(size);
+        return;
+    }
     setMinimumSize(minimumSize().boundedTo(size));
     setMaximumSize(maximumSize().expandedTo(size));
     resize(size);

@@ -234,7 +234,8 @@ void FormsTest::largerThanTheScreen() {
         return;
     }
     QVERIFY(area.contains(form.frameGeometry()));
-    QCOMPARE(form.maximumSize(), fixedSize ? full : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(form.maximumSize(), fixedSize ? form.size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(form.minimumSize() == form.maximumSize(), fixedSize);
     QVERIFY(hidden->isHidden());
     QCOMPARE(far->geometry(), farPlace);
     scroller->ensureWidgetVisible(far, 0, 0);
