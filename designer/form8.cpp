@@ -6,6 +6,7 @@
 #include "designer/page_picture.h"
 #include "designer/style_fonts.h"
 #include "designer/text_measure.h"
+#include "platform/control_table.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
 #include "platform/printer.h"
@@ -60,57 +61,29 @@ void Form8::buildControls() {
 }
 
 void Form8::buildButtons() {
-    struct Button {
-        SSCommand** control;
-        const char16_t* name;
-        const char16_t* caption;
-        int left;
-        int top;
-    };
-    const Button buttons[] = {
-        {&SSCommand1, u"SSCommand1", u"表示", 4150, 220},
-        {&SSCommand2, u"SSCommand2", u"印刷", 4150, 680},
-        {&SSCommand5, u"SSCommand5", u"停止", 4150, 1140},
-        {&SSCommand6, u"SSCommand6", u"ﾌﾟﾘﾝﾀ", 4152, 3800},
-        {&SSCommand7, u"SSCommand7", u"ﾌｫﾝﾄ", 4152, 4260},
-        {&SSCommand4, u"SSCommand4", u"設定", 4152, 4720},
-        {&SSCommand8, u"SSCommand8", u"保存", 4152, 5160},
-        {&SSCommand3, u"SSCommand3", u"中止", 4152, 5640},
-    };
-    for (const Button& b : buttons) {
-        *b.control =
-            named(new SSCommand(QString::fromUtf16(b.caption), this), QString::fromUtf16(b.name));
-        (*b.control)->place(b.left, b.top, 600, 300);
-    }
+    buildControlTable<SSCommand>(this,
+                                 {{&SSCommand1, u"SSCommand1", u"表示", 4150, 220, 600, 300},
+                                  {&SSCommand2, u"SSCommand2", u"印刷", 4150, 680, 600, 300},
+                                  {&SSCommand5, u"SSCommand5", u"停止", 4150, 1140, 600, 300},
+                                  {&SSCommand6, u"SSCommand6", u"ﾌﾟﾘﾝﾀ", 4152, 3800, 600, 300},
+                                  {&SSCommand7, u"SSCommand7", u"ﾌｫﾝﾄ", 4152, 4260, 600, 300},
+                                  {&SSCommand4, u"SSCommand4", u"設定", 4152, 4720, 600, 300},
+                                  {&SSCommand8, u"SSCommand8", u"保存", 4152, 5160, 600, 300},
+                                  {&SSCommand3, u"SSCommand3", u"中止", 4152, 5640, 600, 300}});
     SpinButton1 = named(new SpinButton(Qt::Horizontal, this), QStringLiteral("SpinButton1"));
     SpinButton1->place(4200, 1640, 492, 252);
 }
 
 // The boxes start as designed, before their handlers are connected.
 void Form8::buildOptions() {
-    struct Option {
-        SSCheck** control;
-        const char16_t* name;
-        const char16_t* caption;
-        int left;
-        int top;
-        int width;
-        bool on;
-    };
-    const Option options[] = {
-        {&SSCheck1, u"SSCheck1", u"透明", 4200, 2000, 612, false},
-        {&SSCheck2, u"SSCheck2", u"ｻﾝﾌﾟﾙ", 4200, 2360, 732, true},
-        {&SSCheck3, u"SSCheck3", u"英語", 4200, 2720, 612, false},
-        {&SSCheck4, u"SSCheck4", u"上段", 4200, 3080, 612, false},
-        {&SSCheck5, u"SSCheck5", u"画像", 4200, 3440, 612, true},
-        {&SSCheck6, u"SSCheck6", u"A4", 3240, 5680, 492, false},
-    };
-    for (const Option& o : options) {
-        *o.control =
-            named(new SSCheck(QString::fromUtf16(o.caption), this), QString::fromUtf16(o.name));
-        (*o.control)->place(o.left, o.top, o.width, 252);
-        (*o.control)->setValue(o.on);
-    }
+    buildControlTable<SSCheck>(this, {{&SSCheck1, u"SSCheck1", u"透明", 4200, 2000, 612, 252},
+                                      {&SSCheck2, u"SSCheck2", u"ｻﾝﾌﾟﾙ", 4200, 2360, 732, 252},
+                                      {&SSCheck3, u"SSCheck3", u"英語", 4200, 2720, 612, 252},
+                                      {&SSCheck4, u"SSCheck4", u"上段", 4200, 3080, 612, 252},
+                                      {&SSCheck5, u"SSCheck5", u"画像", 4200, 3440, 612, 252},
+                                      {&SSCheck6, u"SSCheck6", u"A4", 3240, 5680, 492, 252}});
+    SSCheck2->setValue(true);
+    SSCheck5->setValue(true);
 }
 
 void Form8::connectControls() {

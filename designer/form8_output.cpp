@@ -5,6 +5,7 @@
 #include "designer/form10.h"
 #include "designer/page_compose.h"
 #include "designer/page_save.h"
+#include "designer/printed_page.h"
 #include "platform/dialogs.h"
 #include "platform/picture_file.h"
 #include "platform/printer.h"

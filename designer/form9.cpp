@@ -3,6 +3,7 @@
 #include "core/veldor1.h"
 #include "designer/form8.h"
 #include "designer/style_fonts.h"
+#include "platform/control_table.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
 #include "platform/window_frame.h"
@@ -34,25 +35,13 @@ Form9::Form9(core::Veldor1& state, WindowRegistry& windows) : state_(state), win
 
 // The frames only draw: the seven options lie on the window itself, so they are one group.
 void Form9::buildOptions() {
-    struct Option {
-        SSOption** control;
-        const char16_t* caption;
-        int left;
-        int top;
-    };
-    const Option options[] = {
-        {&SSOption1, u"　年", 600, 600},   {&SSOption2, u"　月", 600, 960},
-        {&SSOption3, u" 日曜", 600, 1320}, {&SSOption4, u" 土曜", 600, 1680},
-        {&SSOption5, u" 平日", 600, 2040}, {&SSOption6, u"　年", 2280, 620},
-        {&SSOption7, u"　月", 2280, 1000},
-    };
-    int number = 1;
-    for (const Option& o : options) {
-        auto* option = new SSOption(QString::fromUtf16(o.caption), this);
-        option->setObjectName(QStringLiteral("SSOption%1").arg(number++));
-        option->place(o.left, o.top, 732, 252);
-        *o.control = option;
-    }
+    buildControlTable<SSOption>(this, {{&SSOption1, u"SSOption1", u"　年", 600, 600, 732, 252},
+                                       {&SSOption2, u"SSOption2", u"　月", 600, 960, 732, 252},
+                                       {&SSOption3, u"SSOption3", u" 日曜", 600, 1320, 732, 252},
+                                       {&SSOption4, u"SSOption4", u" 土曜", 600, 1680, 732, 252},
+                                       {&SSOption5, u"SSOption5", u" 平日", 600, 2040, 732, 252},
+                                       {&SSOption6, u"SSOption6", u"　年", 2280, 620, 732, 252},
+                                       {&SSOption7, u"SSOption7", u"　月", 2280, 1000, 732, 252}});
     for (SSOption* option : {SSOption1, SSOption2, SSOption3, SSOption4, SSOption5}) {
         connect(option, &SSOption::Click, this, [this, option] { chooseColour(option); });
         connect(option, &SSOption::DblClick, this, [this, option] { chooseColour(option); });

@@ -17,12 +17,14 @@ namespace designer {
 inline constexpr int FrameWidth = 3720;
 inline constexpr int FrameHeight = 5260;
 
-// The font a text of the preview is shown in.
+// The font a text of the preview is shown in, or printed in.
 struct TextFont {
     QString face; // empty: the preview's standard face
     double points = 9;
     bool bold = false;
     bool italic = false;
+    bool underline = false;
+    bool strikeOut = false;
     friend bool operator==(const TextFont&, const TextFont&) = default;
 };
 

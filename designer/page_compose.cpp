@@ -3,7 +3,7 @@
 #include "core/calendar.h"
 #include "core/page_style.h"
 #include "designer/month_layout.h"
-#include "designer/preview_fonts.h"
+#include "designer/printed_page.h"
 #include "designer/text_measure.h"
 #include "platform/bold_text.h"
 #include "platform/twips.h"
@@ -12,9 +12,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace designer {
 
@@ -22,10 +20,6 @@ namespace {
 
 // The titles' boxes get room for a scaled font that runs a little wider than measured.
 constexpr double TitleWidening = 1.1;
-
-bool fitsSixteenBits(double twips) {
-    return twips >= 0 && twips <= std::numeric_limits<qint16>::max();
-}
 
 // A text's box rendered on its own: the caption in `fore` on `back`.
 QImage textBox(const QString& caption, const QFont& font, QSize size, const QColor& fore,
@@ -67,33 +61,6 @@ void composeText(QImage& canvas, const SaveCanvas& c, const PageText& t, bool ti
 
 } // namespace
 
-std::optional<SaveCanvas> saveCanvas(const Page& page, QSize ownPixels) {
-    const PagePicture& pic = page.picture;
-    const double e = page.paper.width();
-    const double f = page.paper.height();
-    const bool a4 = page.A4Page > 0 || ownPixels.isEmpty() || pic.width <= 0 || pic.height <= 0;
-    const double nw = platform::toTwips(ownPixels.width());
-    const double nh = platform::toTwips(ownPixels.height());
-    const double gw = a4 ? e : nw * FrameWidth / pic.width;
-    const double gh = a4 ? f : gw * f / e;
-    if (!fitsSixteenBits(gw) || !fitsSixteenBits(gh))
-        return std::nullopt;
-    SaveCanvas c;
-    c.pixels = QSize(platform::nearestPixels(gw), platform::nearestPixels(gh));
-    if (c.pixels.isEmpty())
-        return std::nullopt;
-    c.kx = double(c.pixels.width()) / FrameWidth;
-    c.ky = double(c.pixels.height()) / FrameHeight;
-    c.fontScale = page.A4Page > 0 || ownPixels.isEmpty() ? (e / FrameWidth + f / FrameHeight) / 2
-                                                         : (nw / pic.width + nh / pic.height) / 2;
-    const QPoint at(int(std::lround(c.kx * pic.left)), int(std::lround(c.ky * pic.top)));
-    c.picture = page.A4Page > 0
-                    ? QRect(at, QSize(platform::nearestPixels(pic.width / FrameWidth * e),
-                                      platform::nearestPixels(pic.height / FrameHeight * f)))
-                    : QRect(at, ownPixels);
-    return c;
-}
-
 QImage composeSavedPage(const Page& page, const SaveCanvas& c, const QImage& picture) {
     QImage canvas(c.pixels, QImage::Format_RGB32);
     canvas.fill(platform::toQColor(platform::colors::WindowBackground));
@@ -110,15 +77,6 @@ QImage composeSavedPage(const Page& page, const SaveCanvas& c, const QImage& pic
         if (page.transparent || !page.cells[n].caption.isEmpty())
             composeText(canvas, c, page.cells[n], false, page.transparent);
     return canvas;
-}
-
-platform::VbColor printedColumnColour(const Page& page, const core::PageStyle& style, int column) {
-    const bool custom = style.CustomColours >= 0;
-    if (column == 1)
-        return custom ? page.sundayColour() : platform::colors::Red;
-    if (column == 7)
-        return custom ? page.saturdayColour() : platform::colors::Blue;
-    return custom ? page.weekdayColour() : platform::colors::Black;
 }
 
 namespace {
@@ -152,23 +110,7 @@ private:
     double sy_ = 0;
 };
 
-// An element's face, size, bold and italic; strikethrough and underline stay as the font
-// command left the printer's font.
-QFont printedFont(const Page& page, const core::PageStyle& style, core::FontElement element) {
-    QFont font = previewFont(elementFont(style, element, style.StyleFontSize[size_t(element)]));
-    font.setStrikeOut(page.printerFont.strikethrough);
-    font.setUnderline(page.printerFont.underline);
-    return font;
-}
-
 } // namespace
-
-QRectF printedPictureRect(const Page& page, QSize pixels) {
-    const double sx = double(pixels.width()) / FrameWidth;
-    const double sy = double(pixels.height()) / FrameHeight;
-    const PagePicture& pic = page.picture;
-    return {pic.left * sx, pic.top * sy, pic.width * sx, pic.height * sy};
-}
 
 QImage composePrintedPage(const Page& page, const core::PageStyle& style,
                           const platform::PicturePart& picture, QSize pixels, int dotsPerInch) {
@@ -181,10 +123,10 @@ QImage composePrintedPage(const Page& page, const core::PageStyle& style,
         s.andPicture(picture);
     const platform::VbColor titleColour =
         style.CustomColours >= 0 ? page.year.fore : platform::colors::Black;
-    s.text(page.year, printedFont(page, style, core::FontElement::Year), titleColour);
-    s.text(page.month, printedFont(page, style, core::FontElement::Month),
+    s.text(page.year, previewFont(printedFont(page, style, core::FontElement::Year)), titleColour);
+    s.text(page.month, previewFont(printedFont(page, style, core::FontElement::Month)),
            style.CustomColours >= 0 ? page.month.fore : platform::colors::Black);
-    const QFont grid = printedFont(page, style, core::FontElement::Grid);
+    const QFont grid = previewFont(printedFont(page, style, core::FontElement::Grid));
     for (int i = 0; i < 7; ++i)
         s.text(page.headers[size_t(i)], grid, printedColumnColour(page, style, i + 1));
     for (size_t n = 1; n < page.cells.size(); ++n) {

@@ -1,6 +1,7 @@
 #include "designer/page_save.h"
 
 #include "designer/page_compose.h"
+#include "designer/save_canvas.h"
 #include "platform/picture_file.h"
 
 #include <QBuffer>

@@ -17,7 +17,10 @@ constexpr int BorderPixels = 1;
 
 QFont previewFont(const TextFont& font) {
     const QString& face = font.face.isEmpty() ? platform::faces::PGothic : font.face;
-    return platform::vbFont(face, font.points, font.bold, font.italic);
+    QFont qfont = platform::vbFont(face, font.points, font.bold, font.italic);
+    qfont.setUnderline(font.underline);
+    qfont.setStrikeOut(font.strikeOut);
+    return qfont;
 }
 
 QSize measureLabel(const QString& caption, const TextFont& font) {

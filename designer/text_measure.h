@@ -6,7 +6,8 @@
 
 namespace designer {
 
-// A text font of the preview as Qt draws it; an empty face is the preview's standard face.
+// A text font of the preview or the paper as Qt draws it; an empty face is the preview's
+// standard face.
 QFont previewFont(const TextFont& font);
 
 // The box a preview label with its single border takes for a caption, in twips: what an

@@ -2,6 +2,7 @@
 #include "mainwin/layout.h"
 #include "mainwin/text_color.h"
 
+#include "platform/control_table.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
 #include "platform/twips.h"
@@ -77,41 +78,32 @@ void Form1::buildControls() {
     VScroll1 = bar(QStringLiteral("VScroll1"), 1200, 100, 9999, 100);
     VScroll2 = bar(QStringLiteral("VScroll2"), 1780, 0, 13, 1);
 
-    struct Command {
-        int n, left, top, width, height;
-        const char16_t* caption;
-    };
-    static constexpr Command commands[] = {
-        {1, 2400, 2400, 600, 300, u"設定"}, {2, 2400, 2880, 600, 300, u"終了"},
-        {3, 3120, 2400, 600, 300, u"印刷"}, {4, 3120, 2880, 600, 300, u""},
-        {5, 3240, 240, 504, 264, u"ミニ"},  {6, 3240, 600, 504, 264, u"年間"}};
-    for (const Command& c : commands) {
-        auto* b = named(new platform::SSCommand(QString::fromUtf16(c.caption), this),
-                        QStringLiteral("SSCommand%1").arg(c.n));
-        b->place(c.left, c.top, c.width, c.height);
-        SSCommand[c.n] = b;
-    }
+    buildControlTable<platform::SSCommand>(
+        this, {{&SSCommand[1], u"SSCommand1", u"設定", 2400, 2400, 600, 300},
+               {&SSCommand[2], u"SSCommand2", u"終了", 2400, 2880, 600, 300},
+               {&SSCommand[3], u"SSCommand3", u"印刷", 3120, 2400, 600, 300},
+               {&SSCommand[4], u"SSCommand4", u"", 3120, 2880, 600, 300},
+               {&SSCommand[5], u"SSCommand5", u"ミニ", 3240, 240, 504, 264},
+               {&SSCommand[6], u"SSCommand6", u"年間", 3240, 600, 504, 264}});
     SSCommand[4]->hide();
 
-    struct Check {
-        int n, left, top;
-        const char16_t* caption;
-    };
-    static constexpr Check checks[] = {
-        {3, 240, 3360, u"停止"},  {5, 960, 3360, u"前面"},  {1, 1680, 3360, u"表示"},
-        {9, 3120, 3360, u"比率"}, {4, 240, 3720, u"日記"},  {6, 960, 3720, u"予定"},
-        {2, 1680, 3720, u"ｻｲｽﾞ"}, {10, 3120, 3720, u"ﾏｽｸ"}, {7, 2400, 3360, u"最大"},
-        {8, 2400, 3720, u"メモ"}, {11, 240, 3000, u"月間"}, {12, 960, 3000, u"隠蔽"},
-        {13, 1680, 3000, u"閲覧"}};
-    for (const Check& c : checks) {
-        auto* box = named(new platform::SSCheck(QString::fromUtf16(c.caption), this),
-                          QStringLiteral("SSCheck%1").arg(c.n));
-        box->place(c.left, c.top, layout::CheckWidth, layout::CheckHeight);
-        SSCheck[c.n] = box;
-    }
-    SSCheck[14] =
-        named(new platform::SSCheck(QStringLiteral("年月日"), this), QStringLiteral("SSCheck14"));
-    SSCheck[14]->place(6000, 0, 860, layout::CheckHeight);
+    constexpr int w = layout::CheckWidth;
+    constexpr int h = layout::CheckHeight;
+    buildControlTable<platform::SSCheck>(
+        this, {{&SSCheck[3], u"SSCheck3", u"停止", 240, 3360, w, h},
+               {&SSCheck[5], u"SSCheck5", u"前面", 960, 3360, w, h},
+               {&SSCheck[1], u"SSCheck1", u"表示", 1680, 3360, w, h},
+               {&SSCheck[9], u"SSCheck9", u"比率", 3120, 3360, w, h},
+               {&SSCheck[4], u"SSCheck4", u"日記", 240, 3720, w, h},
+               {&SSCheck[6], u"SSCheck6", u"予定", 960, 3720, w, h},
+               {&SSCheck[2], u"SSCheck2", u"ｻｲｽﾞ", 1680, 3720, w, h},
+               {&SSCheck[10], u"SSCheck10", u"ﾏｽｸ", 3120, 3720, w, h},
+               {&SSCheck[7], u"SSCheck7", u"最大", 2400, 3360, w, h},
+               {&SSCheck[8], u"SSCheck8", u"メモ", 2400, 3720, w, h},
+               {&SSCheck[11], u"SSCheck11", u"月間", 240, 3000, w, h},
+               {&SSCheck[12], u"SSCheck12", u"隠蔽", 960, 3000, w, h},
+               {&SSCheck[13], u"SSCheck13", u"閲覧", 1680, 3000, w, h},
+               {&SSCheck[14], u"SSCheck14", u"年月日", 6000, 0, 860, h}});
 
     buildSideGrid();
     buildOverlayGrid();

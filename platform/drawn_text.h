@@ -2,13 +2,8 @@
 
 #include "platform/vbcolor.h"
 
-#include <QList>
 #include <QPointF>
-#include <QRectF>
-#include <QSizeF>
 #include <QString>
-
-class QPainter;
 
 namespace platform {
 
@@ -25,10 +20,5 @@ struct DrawnText {
 
     friend bool operator==(const DrawnText&, const DrawnText&) = default;
 };
-
-// Draws the texts with their places stretched from a page of `scale` units over `area`, so
-// that the same texts land on a window or on paper; the text stays text on a PDF.
-void drawTexts(QPainter& painter, const QList<DrawnText>& texts, const QSizeF& scale,
-               const QRectF& area);
 
 } // namespace platform

@@ -2,7 +2,6 @@
 
 #include "platform/vbcolor.h"
 
-#include <QFont>
 #include <QString>
 
 namespace platform {
@@ -20,9 +19,6 @@ struct FontChoice {
 
     // The size in whole points, halves to the even number (10.5 -> 10, 11.5 -> 12).
     qint16 wholeSize() const;
-    // The base font with this face (kept when the face is empty), size and styles.
-    QFont applyTo(QFont base) const;
-    static FontChoice fromQFont(const QFont& font, VbColor color);
 
     friend bool operator==(const FontChoice&, const FontChoice&) = default;
 };

@@ -1,5 +1,6 @@
 #include "platform/font_color_dialog.h"
 
+#include "platform/font_choice_qt.h"
 #include "platform/vbcolor_qt.h"
 
 #include <QApplication>
@@ -30,7 +31,7 @@ const QList<double> ListedSizes{8, 9, 10, 10.5, 11, 12, 14, 16, 18, 20, 22, 24, 
 // A face the list does not hold by its own name (ＭＳ ゴシック stands for IPAGothic here) is
 // shown as the face it is drawn with, so the list starts on it rather than on the first face.
 QString listedFace(const FontChoice& initial) {
-    return QFontInfo(initial.applyTo(QApplication::font())).family();
+    return QFontInfo(applyFontChoice(initial, QApplication::font())).family();
 }
 
 QString sizeText(double size) {
@@ -150,7 +151,7 @@ FontChoice FontColorDialog::choice() const {
 }
 
 void FontColorDialog::showSample() {
-    sample_->setFont(choice().applyTo(QApplication::font()));
+    sample_->setFont(applyFontChoice(choice(), QApplication::font()));
     QPalette p = sample_->palette();
     p.setColor(QPalette::WindowText, toQColor(color_));
     sample_->setPalette(p);

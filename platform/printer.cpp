@@ -1,6 +1,7 @@
 #include "platform/printer.h"
 
 #include "platform/dialogs.h"
+#include "platform/draw_texts.h"
 #include "platform/textfile.h"
 
 #include <QBuffer>

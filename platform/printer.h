@@ -7,6 +7,7 @@
 #include <QList>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QSizeF>
 #include <QString>
 
 class QPrinter;

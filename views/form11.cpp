@@ -2,6 +2,7 @@
 
 #include "core/veldor1.h"
 #include "platform/dialogs.h"
+#include "platform/font_choice_qt.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
 #include "platform/numbers.h"
@@ -137,13 +138,13 @@ void Form11::pictureMouseDown(Qt::MouseButton button, QPoint globalPos) {
 // weekdays and ordinary days until the next "ミニ".
 void Form11::chooseFont() {
     const std::optional<FontChoice> chosen =
-        services_.dialogs.chooseFont(FontChoice::fromQFont(font(), state_.MiniDayColour));
+        services_.dialogs.chooseFont(fontChoiceOf(font(), state_.MiniDayColour));
     if (!chosen)
         return;
     FontChoice kept = *chosen;
     kept.strikethrough = font().strikeOut();
     kept.underline = font().underline();
-    setFont(kept.applyTo(font()));
+    setFont(applyFontChoice(kept, font()));
     setForeColor(chosen->color);
     state_.MiniDayColour = chosen->color;
     ReDisplay();

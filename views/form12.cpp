@@ -2,13 +2,14 @@
 
 #include "core/veldor1.h"
 #include "platform/dialogs.h"
+#include "platform/draw_texts.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "platform/window_frame.h"
 #include "platform/window_registry.h"
-#include "views/yearly_page.h"
+#include "views/yearly_page_qt.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -70,7 +71,7 @@ void Form12::yearChanged(int value) {
 }
 
 void Form12::SkeletonDisplay() {
-    drawing_ = yearlyTexts(SkeletonYear, YearlyStyle::Screen, state_.Holidays);
+    drawing_ = yearlyTexts(SkeletonYear, YearlyStyle::Screen, state_.Holidays, screenInkWidth);
     update();
 }
 

@@ -4,6 +4,7 @@
 #include "platform/drawn_text.h"
 #include "platform/form.h"
 
+#include <QList>
 #include <QScrollBar>
 
 namespace core {

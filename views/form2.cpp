@@ -1,6 +1,7 @@
 #include "views/form2.h"
 
 #include "core/veldor1.h"
+#include "platform/control_table.h"
 #include "platform/dialogs.h"
 #include "platform/fonts.h"
 #include "platform/named.h"
@@ -100,28 +101,17 @@ void Form2::buildModeOptions() {
 }
 
 void Form2::buildButtons() {
-    struct Button {
-        SSCommand** control;
-        const char16_t* name;
-        const char16_t* caption;
-        const QString& face;
-        int left;
-        int top;
-    };
-    const Button buttons[] = {
-        {&SSCommand2, u"SSCommand2", u"変更", faces::Mincho, 1920, 3000},
-        {&SSCommand4, u"SSCommand4", u"削除", faces::PGothic, 1920, 3380},
-        {&SSCommand1, u"SSCommand1", u"確定", faces::Mincho, 1920, 3760},
-        {&SSCommand3, u"SSCommand3", u"中止", faces::Mincho, 1920, 4140},
-        {&SSCommand5, u"SSCommand5", u"作成", faces::PGothic, 2640, 3000},
-        {&SSCommand6, u"SSCommand6", u"更新", faces::PGothic, 2640, 3380},
-    };
-    for (const Button& b : buttons) {
-        *b.control =
-            named(new SSCommand(QString::fromUtf16(b.caption), this), QString::fromUtf16(b.name));
-        (*b.control)->setFont(vbFont(b.face, 9));
-        (*b.control)->place(b.left, b.top, 600, 300);
-    }
+    buildControlTable<SSCommand>(this,
+                                 {{&SSCommand2, u"SSCommand2", u"変更", 1920, 3000, 600, 300},
+                                  {&SSCommand4, u"SSCommand4", u"削除", 1920, 3380, 600, 300},
+                                  {&SSCommand1, u"SSCommand1", u"確定", 1920, 3760, 600, 300},
+                                  {&SSCommand3, u"SSCommand3", u"中止", 1920, 4140, 600, 300},
+                                  {&SSCommand5, u"SSCommand5", u"作成", 2640, 3000, 600, 300},
+                                  {&SSCommand6, u"SSCommand6", u"更新", 2640, 3380, 600, 300}});
+    for (SSCommand* button : {SSCommand2, SSCommand1, SSCommand3})
+        button->setFont(vbFont(faces::Mincho, 9));
+    for (SSCommand* button : {SSCommand4, SSCommand5, SSCommand6})
+        button->setFont(vbFont(faces::PGothic, 9));
 }
 
 void Form2::buildFolderLists(const DriveTable& drives) {

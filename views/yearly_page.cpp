@@ -2,11 +2,9 @@
 
 #include "core/calendar.h"
 #include "core/month_colouring.h"
-#include "platform/fonts.h"
+#include "platform/faces.h"
 #include "platform/numbers.h"
-#include "platform/twips.h"
-
-#include <QFontMetricsF>
+#include "platform/units.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,13 +36,12 @@ constexpr double DayGapPixels = 3;
 // On screen the day columns lie 270 twips, 18 pixels, apart, and the proportional face's bold
 // two-digit numbers at 10 points are almost as wide: their letters are narrowed until the
 // widest leaves a clear gap before the next column. Single digits and the paper have room.
-int dayStretch(YearlyStyle which, double points) {
+int dayStretch(YearlyStyle which, double points, const InkWidth& inkWidth) {
     if (which == YearlyStyle::Printed)
         return 100;
-    const QFontMetricsF metrics(platform::vbFont(platform::faces::PGothic, points, true));
     double widest = 0;
     for (int d = 10; d <= 31; ++d)
-        widest = std::max(widest, metrics.tightBoundingRect(QString::number(d)).width());
+        widest = std::max(widest, inkWidth(QString::number(d), platform::faces::PGothic, points));
     const double emboldened = platform::pointsToDots(points, platform::ScreenDotsPerInch) / 24;
     const double room = platform::toPixels(270) - emboldened - DayGapPixels;
     return std::clamp(int(std::floor(100 * room / widest)), 50, 100);
@@ -97,24 +94,25 @@ void appendMonth(QList<DrawnText>& texts, qint16 year, int month, const Style& s
 
 } // namespace
 
-QList<DrawnText> yearlyTexts(qint16 year, YearlyStyle which, core::HolidayRules rules) {
+QList<DrawnText> yearlyTexts(qint16 year, YearlyStyle which, core::HolidayRules rules,
+                             const InkWidth& inkWidth) {
     const Style& style = styleOf(which);
     QList<DrawnText> texts;
     texts.reserve(1 + 12 * 39);
     texts.append(text(100, 100, numberText(year), Magenta, style.yearPoints));
-    const int stretch = dayStretch(which, style.dayPoints);
+    const int stretch = dayStretch(which, style.dayPoints, inkWidth);
     for (int month = 1; month <= 12; ++month)
         appendMonth(texts, year, month, style, stretch, rules);
     return texts;
 }
 
-platform::TextPage yearlyPrintPage(qint16 year, core::HolidayRules rules, double clientWidth,
-                                   double clientHeight) {
-    platform::TextPage page{QPageSize(QPageSize::A4), QPageLayout::Landscape, QSizeF(300, 210),
-                            yearlyTexts(year, YearlyStyle::Printed, rules)};
-    for (DrawnText& t : page.texts)
-        t.at = QPointF(300 * t.at.x() / clientWidth, 210 * t.at.y() / clientHeight);
-    return page;
+QList<DrawnText> yearlyPrintTexts(qint16 year, core::HolidayRules rules, double clientWidth,
+                                  double clientHeight) {
+    QList<DrawnText> texts = yearlyTexts(year, YearlyStyle::Printed, rules, {});
+    for (DrawnText& t : texts)
+        t.at = QPointF(YearlyPrintScale.width() * t.at.x() / clientWidth,
+                       YearlyPrintScale.height() * t.at.y() / clientHeight);
+    return texts;
 }
 
 } // namespace views

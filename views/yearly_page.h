@@ -1,22 +1,34 @@
 #pragma once
 
 #include "core/holidays.h"
-#include "platform/printer.h"
+#include "platform/drawn_text.h"
 
 #include <QList>
+#include <QSizeF>
+#include <QString>
+
+#include <functional>
 
 namespace views {
 
 // The yearly calendar draws the same page on the window and on paper, in its two styles.
 enum class YearlyStyle { Screen, Printed };
 
-// The texts of one year's page, placed in window twips: the year, then month by month its
-// number, the weekday headers and the days, four months a row in three rows.
-QList<platform::DrawnText> yearlyTexts(qint16 year, YearlyStyle style, core::HolidayRules rules);
+// The width of a text's ink in a face at a size, bold, on screen, in pixels.
+using InkWidth = std::function<double(const QString& text, const QString& face, double points)>;
 
-// The printed page: landscape A4 in the printed style, with the window's client area
-// (clientWidth x clientHeight twips) stretched over 300 x 210 millimetres.
-platform::TextPage yearlyPrintPage(qint16 year, core::HolidayRules rules, double clientWidth,
-                                   double clientHeight);
+// The texts of one year's page, placed in window twips: the year, then month by month its
+// number, the weekday headers and the days, four months a row in three rows. Only the screen
+// style measures its day numbers.
+QList<platform::DrawnText> yearlyTexts(qint16 year, YearlyStyle style, core::HolidayRules rules,
+                                       const InkWidth& inkWidth);
+
+// The printed page is landscape A4 with 300 x 210 millimetres of it as the page's units.
+inline constexpr QSizeF YearlyPrintScale{300, 210};
+
+// The texts of the printed page in the printed style, with the window's client area
+// (clientWidth x clientHeight twips) stretched over the printed page's units.
+QList<platform::DrawnText> yearlyPrintTexts(qint16 year, core::HolidayRules rules,
+                                            double clientWidth, double clientHeight);
 
 } // namespace views

@@ -1,6 +1,7 @@
 #include "core/page_style.h"
 #include "designer/month_layout.h"
 #include "designer/page_compose.h"
+#include "designer/printed_page.h"
 #include "platform/fonts.h"
 #include "platform/vbcolor_qt.h"
 #include "tests/support/glyph_stems.h"

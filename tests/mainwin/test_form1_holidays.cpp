@@ -4,7 +4,7 @@
 
 #include "core/holiday_choice.h"
 #include "platform/vbcolor_qt.h"
-#include "views/yearly_page.h"
+#include "views/yearly_page_qt.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
@@ -78,7 +78,8 @@ private slots:
         QCOMPARE(scheduleLine(s, 22), QStringLiteral(" 22 ｜ 火 ｜ (国民の休日)"));
         QCOMPARE(scheduleLine(s, 15), QStringLiteral(" 15 ｜ 火 ｜ "));
         QCOMPARE(yearly->drawing(),
-                 views::yearlyTexts(2026, views::YearlyStyle::Screen, HolidayRules::CurrentLaw));
+                 views::yearlyTexts(2026, views::YearlyStyle::Screen, HolidayRules::CurrentLaw,
+                                    views::screenInkWidth));
         QCOMPARE(core::readHolidayRules(s.h.path(core::ProgramSettingsFileName)),
                  HolidayRules::CurrentLaw);
 

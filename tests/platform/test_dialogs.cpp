@@ -1,3 +1,4 @@
+#include "platform/font_choice_qt.h"
 #include "platform/font_color_dialog.h"
 #include "platform/fonts.h"
 #include "tests/support/scripted_dialogs.h"
@@ -116,17 +117,17 @@ void DialogsTest::choiceRoundTripsThroughQFont() {
     FontChoice choice = gothic12();
     choice.size = 10.5;
     choice.italic = true;
-    const QFont font = choice.applyTo(QFont());
+    const QFont font = applyFontChoice(choice, QFont());
     QCOMPARE(font.pointSizeF(), 10.5);
     QVERIFY(font.strikeOut());
     QVERIFY(font.underline());
-    QCOMPARE(FontChoice::fromQFont(font, colors::Red), choice);
+    QCOMPARE(fontChoiceOf(font, colors::Red), choice);
 }
 
 void DialogsTest::emptyFaceKeepsTheBaseFace() {
     QFont base(QStringLiteral("IPAMincho"), 20);
     base.setUnderline(true);
-    const QFont font = FontChoice{}.applyTo(base);
+    const QFont font = applyFontChoice(FontChoice{}, base);
     QCOMPARE(font.family(), QStringLiteral("IPAMincho"));
     QCOMPARE(font.pointSizeF(), 8.0);
     QVERIFY(!font.underline());

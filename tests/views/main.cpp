@@ -2,13 +2,10 @@
 
 #include <QApplication>
 
-int runScheduleLineTests(int argc, char** argv);
 int runForm2Tests(int argc, char** argv);
 int runForm3Tests(int argc, char** argv);
 int runForm7Tests(int argc, char** argv);
-int runYearlyPageTests(int argc, char** argv);
 int runForm12Tests(int argc, char** argv);
-int runMiniMonthTests(int argc, char** argv);
 int runForm11Tests(int argc, char** argv);
 
 // One executable for the library; each window is its own test class.
@@ -16,13 +13,10 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     platform::installFontSubstitutions();
     int failures = 0;
-    failures += runScheduleLineTests(argc, argv);
     failures += runForm2Tests(argc, argv);
     failures += runForm3Tests(argc, argv);
     failures += runForm7Tests(argc, argv);
-    failures += runYearlyPageTests(argc, argv);
     failures += runForm12Tests(argc, argv);
-    failures += runMiniMonthTests(argc, argv);
     failures += runForm11Tests(argc, argv);
     return failures;
 }

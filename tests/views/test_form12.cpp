@@ -1,5 +1,5 @@
 #include "views/form12.h"
-#include "views/yearly_page.h"
+#include "views/yearly_page_qt.h"
 
 #include "month_world.h"
 
@@ -63,7 +63,8 @@ private slots:
         QCOMPARE(y.form->SkeletonYear, qint16(2026));
         QCOMPARE(y.form->HScroll1->value(), 2026);
         QCOMPARE(y.form->drawing(),
-                 views::yearlyTexts(2026, YearlyStyle::Screen, core::HolidayRules::Rules2000));
+                 views::yearlyTexts(2026, YearlyStyle::Screen, core::HolidayRules::Rules2000,
+                                    views::screenInkWidth));
     }
 
     // The bar steps the year by one and stops at the years the calendar covers.
@@ -72,7 +73,8 @@ private slots:
         y.form->HScroll1->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         QCOMPARE(y.form->SkeletonYear, qint16(2027));
         QCOMPARE(y.form->drawing(),
-                 views::yearlyTexts(2027, YearlyStyle::Screen, core::HolidayRules::Rules2000));
+                 views::yearlyTexts(2027, YearlyStyle::Screen, core::HolidayRules::Rules2000,
+                                    views::screenInkWidth));
         y.form->HScroll1->triggerAction(QAbstractSlider::SliderPageStepSub);
         QCOMPARE(y.yearShown(), QStringLiteral(" 2026 "));
         y.form->HScroll1->setValue(9999);
@@ -164,8 +166,10 @@ private slots:
         const auto& printed = y.h.printer.textDocuments[0];
         QCOMPARE(printed.name, QStringLiteral("年間カレンダー"));
         QCOMPARE(printed.page.texts,
-                 views::yearlyPrintPage(2030, core::HolidayRules::Rules2000, 12000, 4500).texts);
+                 views::yearlyPrintTexts(2030, core::HolidayRules::Rules2000, 12000, 4500));
+        QCOMPARE(printed.page.paper.id(), QPageSize::A4);
         QCOMPARE(printed.page.orientation, QPageLayout::Landscape);
+        QCOMPARE(printed.page.scale, QSizeF(300, 210));
     }
 };
 

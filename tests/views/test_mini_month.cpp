@@ -1,6 +1,7 @@
 #include "views/mini_month.h"
 
 #include "core/calendar.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 
@@ -109,9 +110,6 @@ private slots:
     }
 };
 
-int runMiniMonthTests(int argc, char** argv) {
-    TestMiniMonth tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+REGISTER_SUITE(TestMiniMonth);
 
 #include "test_mini_month.moc"

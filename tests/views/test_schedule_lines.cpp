@@ -1,6 +1,7 @@
 #include "views/schedule_lines.h"
 
-#include "month_world.h"
+#include "shown_month.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 
@@ -78,9 +79,6 @@ private slots:
     void noMonthYet() { QCOMPARE(scheduleLines(core::Veldor1()), QStringList()); }
 };
 
-int runScheduleLineTests(int argc, char** argv) {
-    TestScheduleLines tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+REGISTER_SUITE(TestScheduleLines);
 
 #include "test_schedule_lines.moc"

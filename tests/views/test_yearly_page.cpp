@@ -1,6 +1,8 @@
-#include "platform/fonts.h"
+#include "platform/faces.h"
+#include "tests/support/suites.h"
 #include "views/yearly_page.h"
 
+#include <QSet>
 #include <QTest>
 
 #include <optional>
@@ -18,6 +20,11 @@ constexpr VbColor Blue{0xFF0000};
 constexpr VbColor Cyan{0xFFFF00};
 constexpr VbColor Magenta{0xFF00FF};
 constexpr VbColor Black{0x000000};
+
+// Every two-digit day's ink 20 pixels wide.
+double inkOf20(const QString&, const QString&, double) {
+    return 20;
+}
 
 std::optional<DrawnText> textAt(const QList<DrawnText>& texts, QPointF at) {
     for (const DrawnText& t : texts)
@@ -80,9 +87,11 @@ private slots:
         QFETCH(VbColor, printed);
         QFETCH(double, printedPoints);
         const auto onScreen = textAt(
-            views::yearlyTexts(2026, YearlyStyle::Screen, core::HolidayRules::Rules2000), at);
+            views::yearlyTexts(2026, YearlyStyle::Screen, core::HolidayRules::Rules2000, inkOf20),
+            at);
         const auto onPaper = textAt(
-            views::yearlyTexts(2026, YearlyStyle::Printed, core::HolidayRules::Rules2000), at);
+            views::yearlyTexts(2026, YearlyStyle::Printed, core::HolidayRules::Rules2000, inkOf20),
+            at);
         QVERIFY(onScreen && onPaper);
         QCOMPARE(onScreen->text, text);
         QCOMPARE(onScreen->colour, screen);
@@ -103,7 +112,7 @@ private slots:
                     {QPointF(6800 + 3 * 270, 5360), Black}};
         for (YearlyStyle style : {YearlyStyle::Screen, YearlyStyle::Printed}) {
             const QList<DrawnText> texts =
-                views::yearlyTexts(2026, style, core::HolidayRules::CurrentLaw);
+                views::yearlyTexts(2026, style, core::HolidayRules::CurrentLaw, inkOf20);
             for (const auto& day : days) {
                 const auto text = textAt(texts, day.at);
                 QVERIFY(text);
@@ -116,7 +125,7 @@ private slots:
     // no day lands in an empty cell before day 1.
     void everyTextOnce() {
         const QList<DrawnText> texts =
-            views::yearlyTexts(2024, YearlyStyle::Screen, core::HolidayRules::Rules2000);
+            views::yearlyTexts(2024, YearlyStyle::Screen, core::HolidayRules::Rules2000, inkOf20);
         QCOMPARE(texts.size(), 1 + 12 * 8 + 366);
         for (const DrawnText& t : texts) {
             QVERIFY(t.bold);
@@ -130,6 +139,44 @@ private slots:
                  QStringLiteral(" 29 "));
     }
 
+    // On screen two-digit days are narrowed until the widest leaves 3 pixels before the next
+    // column, 18 pixels on: at 10 points the bold face gains 10 / 72 x 96 / 24 pixels, so the
+    // ink may take 14.44 pixels. Single digits and the paper keep their width, and the paper
+    // measures nothing.
+    void screenDaysNarrowToTheirColumn_data() {
+        QTest::addColumn<double>("ink");
+        QTest::addColumn<int>("stretch");
+        QTest::newRow("room to spare") << 10.0 << 100;
+        QTest::newRow("exactly fits") << 14.4 << 100;
+        QTest::newRow("narrowed") << 20.0 << 72;
+        QTest::newRow("at most halved") << 40.0 << 50;
+    }
+    void screenDaysNarrowToTheirColumn() {
+        QFETCH(double, ink);
+        QFETCH(int, stretch);
+        QStringList measured;
+        QSet<QString> faces;
+        QSet<double> sizes;
+        const auto measure = [&](const QString& text, const QString& face, double points) {
+            measured << text;
+            faces << face;
+            sizes << points;
+            return text == QStringLiteral("28") ? ink : 1.0;
+        };
+        const QList<DrawnText> screen =
+            views::yearlyTexts(2026, YearlyStyle::Screen, core::HolidayRules::Rules2000, measure);
+        QCOMPARE(measured.size(), 22);
+        QCOMPARE(faces, QSet<QString>{platform::faces::PGothic});
+        QCOMPARE(sizes, QSet<double>{10.0});
+        QCOMPARE(textAt(screen, QPointF(200 + 6 * 270, 920))->stretch, stretch);  // 10 January
+        QCOMPARE(textAt(screen, QPointF(200 + 4 * 270 + 60, 700))->stretch, 100); // 1 January
+        measured.clear();
+        for (const DrawnText& t :
+             views::yearlyTexts(2026, YearlyStyle::Printed, core::HolidayRules::Rules2000, measure))
+            QCOMPARE(t.stretch, 100);
+        QVERIFY(measured.isEmpty());
+    }
+
     // The window's client area is stretched over 300 x 210 mm of landscape A4.
     void printedPageStretchesTheClientArea_data() {
         QTest::addColumn<double>("width");
@@ -140,25 +187,20 @@ private slots:
     void printedPageStretchesTheClientArea() {
         QFETCH(double, width);
         QFETCH(double, height);
-        const platform::TextPage page =
-            views::yearlyPrintPage(2026, core::HolidayRules::Rules2000, width, height);
-        QCOMPARE(page.paper.id(), QPageSize::A4);
-        QCOMPARE(page.orientation, QPageLayout::Landscape);
-        QCOMPARE(page.scale, QSizeF(300, 210));
+        const QList<DrawnText> page =
+            views::yearlyPrintTexts(2026, core::HolidayRules::Rules2000, width, height);
+        QCOMPARE(views::YearlyPrintScale, QSizeF(300, 210));
         const QList<DrawnText> printed =
-            views::yearlyTexts(2026, YearlyStyle::Printed, core::HolidayRules::Rules2000);
-        QCOMPARE(page.texts.size(), printed.size());
+            views::yearlyTexts(2026, YearlyStyle::Printed, core::HolidayRules::Rules2000, inkOf20);
+        QCOMPARE(page.size(), printed.size());
         for (qsizetype i = 0; i < printed.size(); ++i) {
             DrawnText expected = printed[i];
             expected.at = QPointF(300 * expected.at.x() / width, 210 * expected.at.y() / height);
-            QCOMPARE(page.texts[i], expected);
+            QCOMPARE(page[i], expected);
         }
     }
 };
 
-int runYearlyPageTests(int argc, char** argv) {
-    TestYearlyPage test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestYearlyPage);
 
 #include "test_yearly_page.moc"

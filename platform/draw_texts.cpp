@@ -1,4 +1,4 @@
-#include "platform/drawn_text.h"
+#include "platform/draw_texts.h"
 
 #include "platform/bold_text.h"
 #include "platform/fonts.h"

@@ -1,0 +1,9 @@
+#include "tests/support/suites.h"
+
+#include <QCoreApplication>
+
+// Suites of a library without widgets run without a display.
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    return runSuites(argc, argv);
+}
