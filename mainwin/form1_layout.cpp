@@ -35,6 +35,8 @@ void Form1::buildControls() {
     setFont(vbFont(faces::Mincho, 10.2));
     setBackColor(colors::Grey);
     setClientSizeTwips(layout::FormWidth, layout::FormHeight);
+    // The main window sizes itself by the screen's size class and its picture.
+    setScrollsWhenTooLarge(false);
     moveTwips(layout::FormLeft, layout::FormTop);
 
     Image1 = named(new ImageBox(this), QStringLiteral("Image1"));

@@ -83,11 +83,9 @@ void Form12::changeEvent(QEvent* e) {
 }
 
 // The drawing stays put in twips whatever the window's size.
-void Form12::paintEvent(QPaintEvent* e) {
-    Form::paintEvent(e);
-    QPainter painter(this);
+void Form12::paintClient(QPainter& painter) {
     painter.setRenderHint(QPainter::TextAntialiasing);
-    drawTexts(painter, drawing_, QSizeF(clientWidthTwips(), clientHeightTwips()), rect());
+    drawTexts(painter, drawing_, QSizeF(clientWidthTwips(), clientHeightTwips()), clientRect());
 }
 
 void Form12::printClicked() {

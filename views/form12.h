@@ -42,7 +42,7 @@ public:
 protected:
     void Load() override;
     void changeEvent(QEvent* e) override;
-    void paintEvent(QPaintEvent* e) override;
+    void paintClient(QPainter& painter) override;
 
 private:
     void buildControls();

@@ -5,6 +5,7 @@
 #include "tests/support/suites.h"
 
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -40,6 +41,16 @@ private:
     WindowRegistry& registry_;
 };
 
+// A window that takes the arrow keys its controls leave, as the designer moves its picture.
+class ArrowKeys : public Form {
+    Q_OBJECT
+public:
+    QList<int> keys;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override { keys << e->key(); }
+};
+
 } // namespace
 
 class FormsTest : public QObject {
@@ -53,6 +64,8 @@ private slots:
     void clientSizeInTwips();
     void fixedFrameKeepsEachSizeItIsGiven();
     void opensOnTheScreen();
+    void largerThanTheScreen_data();
+    void largerThanTheScreen();
 };
 
 void FormsTest::loadRunsLoadOnce() {
@@ -181,6 +194,59 @@ void FormsTest::opensOnTheScreen() {
     QCoreApplication::processEvents();
     form.move(area.right() - 100, 10);
     QCOMPARE(form.pos(), QPoint(area.right() - 100, 10));
+}
+
+void FormsTest::largerThanTheScreen_data() {
+    QTest::addColumn<bool>("fixedSize");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("resizable") << false << true;
+    QTest::newRow("fixed size") << true << true;
+    QTest::newRow("sizing itself") << false << false;
+}
+
+// A window larger than the screen's free area opens as large as the area holds, its controls
+// at their places on a client of its full size that scrolls; the farthest control can be
+// scrolled into view and clicked. A window that sizes itself only moves.
+void FormsTest::largerThanTheScreen() {
+    QFETCH(bool, fixedSize);
+    QFETCH(bool, scrolls);
+    ArrowKeys form;
+    const QRect area = form.screen()->availableGeometry();
+    const QSize full = area.size() + QSize(200, 100);
+    const QRect farPlace(full.width() - 90, full.height() - 40, 80, 30);
+    auto* far = new SSCommand(QStringLiteral("中止"), &form);
+    far->setGeometry(farPlace);
+    auto* hidden = new SSCommand(QStringLiteral("隠れ"), &form);
+    hidden->hide();
+    auto* field = new QWidget(&form);
+    field->setFocusPolicy(Qt::StrongFocus);
+    fixedSize ? form.setFixedSize(full) : form.resize(full);
+    form.setScrollsWhenTooLarge(scrolls);
+    form.move(area.topLeft() + QPoint(50, 50));
+    form.show();
+    QCOMPARE(form.frameGeometry().topLeft(), area.topLeft());
+    QCOMPARE(form.clientWidthTwips(), toTwips(full.width()));
+    QCOMPARE(form.clientHeightTwips(), toTwips(full.height()));
+    auto* scroller = form.findChild<QScrollArea*>();
+    QCOMPARE(scroller != nullptr, scrolls);
+    if (!scrolls) {
+        QCOMPARE(form.size(), full);
+        return;
+    }
+    QVERIFY(area.contains(form.frameGeometry()));
+    QCOMPARE(form.maximumSize(), fixedSize ? form.size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    QCOMPARE(form.minimumSize() == form.maximumSize(), fixedSize);
+    QVERIFY(hidden->isHidden());
+    QCOMPARE(far->geometry(), farPlace);
+    scroller->ensureWidgetVisible(far, 0, 0);
+    const QPoint centre = far->mapTo(&form, far->rect().center());
+    QVERIFY(form.rect().contains(centre));
+    QCOMPARE(form.childAt(centre), far);
+
+    // The scroll area leaves the arrow keys to the window.
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Down);
+    QCOMPARE(form.keys, QList<int>{Qt::Key_Down});
 }
 
 REGISTER_SUITE(FormsTest);

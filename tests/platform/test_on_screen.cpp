@@ -30,6 +30,27 @@ private slots:
         QFETCH(QPoint, place);
         QCOMPARE(placeOnScreen(frame, QRect(0, 20, 512, 364)), place);
     }
+
+    // The same area; the frame adds 4 pixels of borders and a 18 pixel title bar, and a scroll
+    // bar is 12 pixels thick.
+    void clientFitsTheFreeArea_data() {
+        QTest::addColumn<QSize>("client");
+        QTest::addColumn<QSize>("fitting");
+        QTest::newRow("fits: kept") << QSize(366, 340) << QSize(366, 340);
+        QTest::newRow("frame just fits: kept") << QSize(508, 342) << QSize(508, 342);
+        QTest::newRow("title bar too much: a line less, the bar beside")
+            << QSize(366, 343) << QSize(378, 342);
+        QTest::newRow("too tall: height cut, the bar beside") << QSize(332, 407) << QSize(344, 342);
+        QTest::newRow("too tall, no room for the bar") << QSize(500, 400) << QSize(508, 342);
+        QTest::newRow("too wide: width cut, the bar below") << QSize(600, 100) << QSize(508, 112);
+        QTest::newRow("both") << QSize(591, 442) << QSize(508, 342);
+    }
+
+    void clientFitsTheFreeArea() {
+        QFETCH(QSize, client);
+        QFETCH(QSize, fitting);
+        QCOMPARE(clientSizeOnScreen(client, QSize(4, 22), QSize(512, 364), 12), fitting);
+    }
 };
 
 REGISTER_SUITE(TestOnScreen);
