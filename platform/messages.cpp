@@ -24,11 +24,14 @@ bool isSpace(QChar c) {
     return c == u' ' || c == u'\u3000';
 }
 
-// A line may end after position i.
+// A line may end after position i: never after the slash that starts a path, which would
+// leave it alone at the end of a line.
 bool breaksAfter(const QString& line, qsizetype i) {
     const QChar c = line.at(i);
-    if (c == u'、' || c == u'。' || c == u'/')
+    if (c == u'、' || c == u'。')
         return true;
+    if (c == u'/')
+        return i > 0 && !isSpace(line.at(i - 1));
     return isSpace(c) && i + 1 < line.size() && !isSpace(line.at(i + 1));
 }
 

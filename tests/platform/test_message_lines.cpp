@@ -26,6 +26,8 @@ void MessageLinesTest::breaksOnlyBetweenWords_data() {
         << u"aaaa bbbb cccc"_s << 10 << u"aaaa bbbb\ncccc"_s;
     QTest::newRow("path separators")
         << u"/home/user/pictures/photo.bmp"_s << 12 << u"/home/user/\npictures/\nphoto.bmp"_s;
+    QTest::newRow("a path's first slash stays with it")
+        << u"保存先 /home/user に"_s << 9 << u"保存先\n/home/\nuser に"_s;
     QTest::newRow("no place to break")
         << u"ああああああああああああ"_s << 10 << u"ああああああああああああ"_s;
     QTest::newRow("half-width kana are narrow")
