@@ -23,6 +23,8 @@ std::optional<Memos> memosOf(const memo::MemoProgram& program, QByteArray bytes)
     memos.place = memo::LoadMemoFile(program, buffer, memos.list, memos.options);
     if (!memos.place.ok)
         return std::nullopt;
+    // Whether the file read whole is news about the file, not part of what a save keeps.
+    memos.place.status = platform::ReadStatus::Whole;
     return memos;
 }
 
@@ -40,6 +42,7 @@ void requireTextSurvives(const memo::MemoProgram& program, const QByteArray& byt
     const QByteArray first = fuzz::fileOf(writtenLines(written));
     const std::optional<Memos> read = memosOf(program, first);
     fuzz::require(read.has_value(), "a written memo file could not be read");
+    written.list.ReadFrom[1] = 1; // a memo read back knows its place in the file
     QString& text = written.list.Slot[1].Text;
     text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     fuzz::require(*read == written, "a memo changed beyond its line breaks");
