@@ -2,6 +2,7 @@
 // inside the program from the click to the bitmap file written, both questions answered OK.
 // Prints the time, the file's size and the peak resident memory of the whole process.
 #include "bench/answered_services.h"
+#include "bench/peak_memory.h"
 #include "core/veldor1.h"
 #include "designer/designer_windows.h"
 #include "designer/form8.h"
@@ -17,8 +18,6 @@
 #include <QListWidget>
 #include <QTextStream>
 
-#include <sys/resource.h>
-
 namespace {
 
 // The main window as the picture settings dialog sees it; the benchmark needs none.
@@ -28,12 +27,6 @@ struct NoMainWindow final : views::PictureHost {
     void PickDailyPicture() override {}
     std::array<bool, 13> settingsChecks() const override { return {}; }
 };
-
-long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
-}
 
 } // namespace
 

@@ -3,13 +3,12 @@
 // that lands on the upper half of an A4 sheet at 600 dots an inch (printing). Prints the
 // processor time of the read (steadier than the clock on a busy machine) and its time on the
 // clock, the peak resident memory of the whole process and what was read.
+#include "bench/peak_memory.h"
 #include "platform/picture_file.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTextStream>
-
-#include <sys/resource.h>
 
 #include <ctime>
 
@@ -22,12 +21,6 @@ qint64 processorMicroseconds() {
     timespec now{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
     return qint64(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
-}
-
-long peakKiB() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_maxrss;
 }
 
 QSize readAs(const QString& use, const QString& path) {

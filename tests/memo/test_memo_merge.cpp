@@ -7,6 +7,7 @@
 #include "memo/memo_save.h"
 
 #include "platform/textfile.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/scripted_dialogs.h"
 
 #include <QDir>
@@ -68,17 +69,6 @@ QStringList specsOf(const std::vector<MemoEntry>& memos) {
     for (const MemoEntry& memo : memos)
         specs << specOf(memo);
     return specs;
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void putBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QByteArray fileOf(const MemoList& list, const MemoOptions& options = MemoOptions{}) {
@@ -209,7 +199,7 @@ private slots:
         const QString copy = path() + u".20261211-100000.bak"_s;
         if (damaged) {
             QCOMPARE(backups(dir.path()), QStringList{QFileInfo(copy).fileName()});
-            QCOMPARE(bytesOf(copy), bytes);
+            QCOMPARE(fileBytes(copy), bytes);
             QCOMPARE(dialogs.asked.size(), 1);
             QCOMPARE(dialogs.asked[0].title, u"メッセージ"_s);
             QVERIFY2(dialogs.asked[0].text.contains(path()) && dialogs.asked[0].text.contains(copy),
@@ -240,7 +230,7 @@ private slots:
         QVERIFY(!SaveMemos(VeldorMemo, path(), 0, 0, u"2", state, dialogs, Now).ok);
         QCOMPARE(backups(dir.path()).size(), 1);
         QCOMPARE(dialogs.asked.size(), 1);
-        QCOMPARE(bytesOf(path()), QByteArray("1\r\n"));
+        QCOMPARE(fileBytes(path()), QByteArray("1\r\n"));
     }
 
     void anotherProgramsSaveIsMerged() {
@@ -284,7 +274,7 @@ private slots:
             SaveMemos(VeldorMemo, path(), 0, 0, u"2", state, dialogs, Now);
         QVERIFY(!result.ok);
         QVERIFY2(result.error.contains(u"52"_s), qPrintable(result.error));
-        QCOMPARE(bytesOf(path()), before);
+        QCOMPARE(fileBytes(path()), before);
         QCOMPARE(state.List.MemoCount, qint16(50));
     }
 };

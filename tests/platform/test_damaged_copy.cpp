@@ -1,4 +1,5 @@
 #include "platform/damaged_copy.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/suites.h"
 
 #include <QDir>
@@ -13,11 +14,6 @@ using platform::ReadStatus;
 namespace {
 
 const QDateTime Now(QDate(2026, 12, 11), QTime(10, 0));
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(no file)");
-}
 
 FileBytes readBytes(const QByteArray& bytes) {
     return {FileBytes::State::Read, bytes};
@@ -52,8 +48,8 @@ private slots:
         const platform::KeptCopy b = platform::keepCopy(path, second, Now);
         QCOMPARE(a.path, dir.filePath(u"TABSLIP.DEF.20261211-100000.bak"_s));
         QCOMPARE(b.path, dir.filePath(u"TABSLIP.DEF.20261211-100000-2.bak"_s));
-        QCOMPARE(bytesOf(a.path), first);
-        QCOMPARE(bytesOf(b.path), second);
+        QCOMPARE(fileBytes(a.path), first);
+        QCOMPARE(fileBytes(b.path), second);
     }
 
     void fallsBackToTheStateFolder() {
@@ -62,7 +58,7 @@ private slots:
         const QString path = dir.filePath(u"gone/202612.CAL"_s);
         const platform::KeptCopy copy = platform::keepCopy(path, "@32\r\n", Now);
         QCOMPARE(copy.path, home.folder() + u"/202612.CAL.20261211-100000.bak"_s);
-        QCOMPARE(bytesOf(copy.path), QByteArray("@32\r\n"));
+        QCOMPARE(fileBytes(copy.path), QByteArray("@32\r\n"));
     }
 
     void keepsEachDamagedContentOnce() {
