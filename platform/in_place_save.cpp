@@ -157,7 +157,7 @@ WriteResult keptCopyFailure(const QString& path, int error, const QString& keptC
         QStringLiteral("\n保存する前の内容は %1 に残してあります。").arg(keptCopy));
 }
 
-// The first name of `stem`.stamp.damaged, `stem`.stamp-2.damaged, ... that is not taken.
+// The n-th name tried for a damaged record: `stem`.stamp.damaged, `stem`.stamp-2.damaged, ...
 QString setAsideName(const QString& stem, const QDateTime& now, int n) {
     const QString stamp = now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
     return n == 1 ? QStringLiteral("%1.%2.damaged").arg(stem, stamp)
@@ -236,7 +236,7 @@ std::optional<QString> unsettledEarlierSave(const InterruptedSave& earlier) {
         return std::nullopt;
     case InterruptedSave::Outcome::ChangedSince:
         return QStringLiteral("前回の保存が途中で終わったあとで、ファイルが書き換えられていました。"
-                              "前回の保存する前の内容は %1 に残してあります。"
+                              "その保存の前の内容は %1 に残してあります。"
                               "内容を確かめてから、もう一度保存してください。")
             .arg(earlier.keptCopy);
     case InterruptedSave::Outcome::NotRestored:
