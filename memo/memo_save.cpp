@@ -26,11 +26,17 @@ QString describe(const MemoEntry& memo) {
 
 KeepSide ask(platform::Messages& messages, const MemoConflict& conflict) {
     const QString text =
-        QStringLiteral("メモ「%1」は、ほかのプログラムでも変更されて保存されています。\n\n"
-                       "こちらの変更: %2\nほかの変更: %3\n\n"
-                       "こちらの変更を残しますか？\n"
-                       "（「いいえ」で、ほかのプログラムの変更を残します）")
-            .arg(conflict.read.Text, describe(conflict.mine), describe(conflict.theirs));
+        conflict.theirs
+            ? QStringLiteral("メモ「%1」は、ほかのプログラムでも変更されて保存されています。\n\n"
+                             "こちらの変更: %2\nほかの変更: %3\n\n"
+                             "こちらの変更を残しますか？\n"
+                             "（「いいえ」で、ほかのプログラムの変更を残します）")
+                  .arg(conflict.read.Text, describe(conflict.mine), describe(*conflict.theirs))
+            : QStringLiteral("メモ「%1」は、ほかのプログラムで削除されて保存されています。\n\n"
+                             "こちらの変更: %2\n\n"
+                             "このメモを残しますか？\n"
+                             "（「いいえ」で、削除します）")
+                  .arg(conflict.read.Text, describe(conflict.mine));
     return platform::askYesNo(messages, text, QStringLiteral("メッセージ"),
                               platform::Icon::Question)
                ? KeepSide::Mine

@@ -125,11 +125,19 @@ private slots:
             "A@2026-12-31-9 B", "N", "A@2026-12-31-9 B", 1);
         row("both changed alike: nothing asked", "A", "1:A@2027-1-1-0", "A@2027-1-1-0", "",
             "A@2027-1-1-0", 0);
-        row("my change outlives their removal", "A B", "1:X 2:B", "B", "", "X B", 0);
+        row("their removal, my change: kept", "A B", "1:X 2:B", "B", "Y", "X B", 1);
+        row("their removal, my change: removed", "A B@2027-1-1-0", "1:A@2027-1-2-0 2:B@2027-1-1-0",
+            "B@2027-1-1-0", "N", "B@2027-1-1-0", 1);
         row("their change outlives my removal", "A@2026-12-24-9 B", "2:B", "A@2026-12-24-10 B", "",
             "A@2026-12-24-10 B", 0);
-        row("their new text: both versions stay", "A", "1:A@2027-1-1-0", "Z", "", "Z A@2027-1-1-0",
-            0);
+        // A memo whose text changed is known by its place between the same neighbours.
+        row("both changed the text: mine kept", "A B C", "1:A 2:X 3:C", "A Z C", "Y", "A X C", 1);
+        row("their new text, my new date: theirs kept", "A", "1:A@2027-1-1-0", "Z", "N", "Z", 1);
+        row("their new text only", "A B", "1:A 2:B", "A Z", "", "A Z", 0);
+        row("their new text, my removal", "A B", "1:A", "A Z", "", "A Z", 0);
+        // Where memos were added or removed beside it, the place says nothing.
+        row("they inserted beside their change", "A B C", "1:A 2:B@2027-1-1-0 3:C", "A X Y C", "N",
+            "A X Y C", 1);
         row("twin memos, one removed here", "A A", "1:A", "A A T", "", "A T", 0);
     }
     void mergesBothSides() {
