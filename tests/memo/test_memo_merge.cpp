@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 using namespace memo;
 using namespace memo_test;
 using namespace Qt::Literals::StringLiterals;
@@ -71,12 +74,32 @@ QStringList specsOf(const std::vector<MemoEntry>& memos) {
     return specs;
 }
 
+QStringList specsOf(const MemoList& list) {
+    return specsOf(
+        std::vector<MemoEntry>(list.Slot.begin() + 1, list.Slot.begin() + 1 + list.MemoCount));
+}
+
 QByteArray fileOf(const MemoList& list, const MemoOptions& options = MemoOptions{}) {
     QByteArray bytes;
     for (const QString& line : memoFileLines(1080, 1500, options, list))
         bytes += line.toUtf8() + "\r\n";
     return bytes;
 }
+
+// Message boxes answered by their first button, the first of them open while the other
+// program saves the file.
+class SavesWhileAsking : public platform::Messages {
+public:
+    platform::ScriptedDialogs dialogs;
+    std::function<void()> whileOpen;
+
+    platform::Answer message(const QString& text, platform::Buttons buttons, const QString& title,
+                             platform::Icon icon) override {
+        if (const std::function<void()> save = std::exchange(whileOpen, {}))
+            save();
+        return dialogs.message(text, buttons, title, icon);
+    }
+};
 
 QStringList backups(const QString& folder) {
     return QDir(folder).entryList({u"*.bak"_s}, QDir::Files);
@@ -261,6 +284,54 @@ private slots:
         QCOMPARE(memoTexts(state.List), memoTexts(saved));
         QCOMPARE(options.WanderOn, qint16(1));
         QVERIFY(dialogs.asked.isEmpty());
+    }
+
+    // The other program saves while the question or the notice of a damaged file is open:
+    // its memo C is merged too, and nothing answered is asked again.
+    void saveDuringAQuestionIsMerged_data() {
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<QStringList>("mine");
+        QTest::addColumn<QByteArray>("theirs"); // saved before this program's save began
+        QTest::addColumn<QByteArray>("during"); // saved while the first box was open
+        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<QString>("question"); // a part of the one box shown
+        const auto file = [](const QStringList& specs) { return fileOf(readList(specs)); };
+        QTest::newRow("both changed one memo")
+            << file({u"A@2026-12-24-9"_s, u"B"_s}) << QStringList{u"1:A@2026-12-25-9"_s, u"2:B"_s}
+            << file({u"A@2026-12-31-9"_s, u"B"_s}) << file({u"A@2026-12-31-9"_s, u"B"_s, u"C"_s})
+            << QStringList{u"A@2026-12-25-9"_s, u"B"_s, u"C"_s} << u"でも変更されて"_s;
+        QTest::newRow("removed there, changed here")
+            << file({u"A"_s, u"B"_s}) << QStringList{u"1:A@2027-1-1-0"_s, u"2:B"_s}
+            << file({u"B"_s}) << file({u"B"_s, u"C"_s})
+            << QStringList{u"A@2027-1-1-0"_s, u"B"_s, u"C"_s} << u"削除されて"_s;
+        QTest::newRow("damaged file")
+            << QByteArray("1\r\n") << QStringList{u"0:mine"_s} << QByteArray("1\r\n")
+            << file({u"C"_s}) << QStringList{u"C"_s, u"mine"_s} << u".bak"_s;
+    }
+    void saveDuringAQuestionIsMerged() {
+        QFETCH(QByteArray, read);
+        QFETCH(QStringList, mine);
+        QFETCH(QByteArray, theirs);
+        QFETCH(QByteArray, during);
+        QFETCH(QString, question);
+        putBytes(path(), read);
+        MemoState state;
+        LoadMemoFile(VeldorMemo, path(), state.ReadList, state.ReadOptions);
+        state.List = mineList(mine);
+        state.Options = state.ReadOptions;
+        putBytes(path(), theirs);
+        SavesWhileAsking messages;
+        messages.whileOpen = [&] { putBytes(path(), during); };
+
+        QVERIFY(SaveMemos(VeldorMemo, path(), 1080, 1500, u"2", state, messages, Now).ok);
+        MemoList saved;
+        MemoOptions options;
+        LoadMemoFile(VeldorMemo, path(), saved, options);
+        QTEST(specsOf(saved), "saved");
+        QCOMPARE(specsOf(state.List), specsOf(saved));
+        QCOMPARE(messages.dialogs.asked.size(), 1);
+        QVERIFY2(messages.dialogs.asked[0].text.contains(question),
+                 qPrintable(messages.dialogs.asked[0].text));
     }
 
     // Nothing is dropped to stay within 50 memos: the save is refused and says how many.
