@@ -1,4 +1,5 @@
 #include "memo_fixtures.h"
+#include "memo_specs.h"
 #include "tests/support/suites.h"
 
 #include "memo/memo_editing.h"
@@ -25,66 +26,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 const QDateTime Now(QDate(2026, 12, 11), QTime(10, 0));
-
-// "Text" for an undated memo, "Text@2026-12-24-9" for a dated one.
-MemoEntry memoFrom(const QString& spec) {
-    const QStringList parts = spec.split(u'@');
-    if (parts.size() == 1)
-        return undated(spec);
-    const QStringList date = parts[1].split(u'-');
-    return dated(parts[0], qint16(date[0].toInt()), qint16(date[1].toInt()),
-                 qint16(date[2].toInt()), qint16(date[3].toInt()));
-}
-
-QString specOf(const MemoEntry& memo) {
-    if (isUndated(memo))
-        return memo.Text;
-    return u"%1@%2-%3-%4-%5"_s.arg(memo.Text)
-        .arg(memo.Year)
-        .arg(memo.Month)
-        .arg(memo.Day)
-        .arg(memo.Hour);
-}
-
-// Memos as a file read gives them, ReadFrom numbering them.
-MemoList readList(const QStringList& specs) {
-    MemoList list;
-    for (const QString& spec : specs) {
-        insertMemoAt(list, list.MemoCount + 1, memoFrom(spec));
-        list.ReadFrom[size_t(list.MemoCount)] = list.MemoCount;
-    }
-    return list;
-}
-
-// "2:Text": this program's memo that was memo 2 of the file; "0:Text" one made here.
-MemoList mineList(const QStringList& specs) {
-    MemoList list;
-    for (const QString& spec : specs) {
-        const qsizetype colon = spec.indexOf(u':');
-        insertMemoAt(list, list.MemoCount + 1, memoFrom(spec.mid(colon + 1)));
-        list.ReadFrom[size_t(list.MemoCount)] = qint16(spec.left(colon).toInt());
-    }
-    return list;
-}
-
-QStringList specsOf(const std::vector<MemoEntry>& memos) {
-    QStringList specs;
-    for (const MemoEntry& memo : memos)
-        specs << specOf(memo);
-    return specs;
-}
-
-QStringList specsOf(const MemoList& list) {
-    return specsOf(
-        std::vector<MemoEntry>(list.Slot.begin() + 1, list.Slot.begin() + 1 + list.MemoCount));
-}
-
-QByteArray fileOf(const MemoList& list, const MemoOptions& options = MemoOptions{}) {
-    QByteArray bytes;
-    for (const QString& line : memoFileLines(1080, 1500, options, list))
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
 
 // Message boxes answered by their first button, the first of them open while the other
 // program saves the file.
