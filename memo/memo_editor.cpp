@@ -86,9 +86,16 @@ void MemoEditor::Load() {
 
 // Setting the option boxes runs their handlers wherever the value changes, which re-applies
 // the options to the memo window.
+// The box is narrower than a period such as " 4.444444": its start shows, so that it reads
+// as the seconds it is.
+void MemoEditor::showSeconds(qint16 cycleTicks) {
+    Text5->setText(secondsBoxText(program_, cycleTicks));
+    Text5->setCursorPosition(0);
+}
+
 void MemoEditor::showOptions() {
     const MemoOptions& options = state_.Options;
-    Text5->setText(secondsBoxText(program_, options.CycleTicks));
+    showSeconds(options.CycleTicks);
     startAsIconBox->setValue(options.StartAsIcon == 1);
     cycleOnBox->setValue(options.CycleOn != -1);
     deadlineBox->setValue(options.DeadlineOn == 1);
@@ -216,7 +223,7 @@ void MemoEditor::sortClick() {
         showNoMemo();
     else
         showSelected();
-    Text5->setText(secondsBoxText(program_, state_.Options.CycleTicks));
+    showSeconds(state_.Options.CycleTicks);
 }
 
 void MemoEditor::cycleOnClick() {
@@ -234,7 +241,7 @@ void MemoEditor::cycleOnClick() {
     if (const std::optional<qint16> ticks = cycleTicksFromSecondsBox(program_, Text5->text()))
         options.CycleTicks = *ticks;
     else
-        Text5->setText(secondsBoxText(program_, options.CycleTicks));
+        showSeconds(options.CycleTicks);
     if (window)
         window->updateTimer();
 }

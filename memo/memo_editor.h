@@ -75,6 +75,7 @@ private:
     void showSelected();
     void showNoMemo();
     void showOptions();
+    void showSeconds(qint16 cycleTicks);
     bool showsMemo(const MemoEntry& memo) const;
     MemoEntry editedMemo() const;
     bool numbersFit();
