@@ -12,7 +12,7 @@ namespace {
 constexpr double synodicMonth = 29.530588853;
 constexpr double firstNewMoon2000 = 2451550.09766; // 6 January 2000, 18:14 TT
 constexpr double sunMeanRate = 360.0 / 365.2422;   // degrees a day
-constexpr double settled = 1e-7;                   // days: under a hundredth of a second
+constexpr double settled = 1e-6;                   // days: under a tenth of a second
 
 // An angle in degrees brought into (-180, 180].
 double signedDegrees(double degrees) {
@@ -63,6 +63,21 @@ double nutationInLongitude(TtJd tt) {
     return longitude * ERFA_DR2D;
 }
 
+// The root of a function of time that is smooth and monotonic near it, by secant steps from two
+// first guesses.
+template <class Function> TtJd secantRoot(Function f, TtJd a, TtJd b) {
+    double fa = f(a);
+    double fb = f(b);
+    for (int round = 0; round < 30 && std::abs(b - a) >= settled && fb != fa; ++round) {
+        const TtJd next = b - fb * (b - a) / (fb - fa);
+        a = b;
+        fa = fb;
+        b = next;
+        fb = f(b);
+    }
+    return b;
+}
+
 } // namespace
 
 double sunLongitude(TtJd tt) {
@@ -77,7 +92,7 @@ double moonSunElongation(TtJd tt) {
 TtJd sunAtLongitude(double degrees, TtJd near) {
     // The Sun's speed stays within 4 % of its mean, so Newton's steps with the mean rate
     // converge in a few rounds.
-    TtJd tt = near + signedDegrees(degrees - sunLongitude(near)) / sunMeanRate;
+    TtJd tt = near;
     for (int round = 0; round < 20; ++round) {
         const double step = signedDegrees(degrees - sunLongitude(tt)) / sunMeanRate;
         tt += step;
@@ -88,29 +103,13 @@ TtJd sunAtLongitude(double degrees, TtJd near) {
 }
 
 TtJd newMoon(int k) {
-    // Secant steps on the elongation from the mean new moon and half a day later; the true
-    // new moon lies within 15 hours of the mean one.
-    TtJd a = firstNewMoon2000 + synodicMonth * k;
-    TtJd b = a + 0.5;
-    double fa = moonSunElongation(a);
-    double fb = moonSunElongation(b);
-    for (int round = 0; round < 30 && std::abs(b - a) >= settled && fb != fa; ++round) {
-        const TtJd next = b - fb * (b - a) / (fb - fa);
-        a = b;
-        fa = fb;
-        b = next;
-        fb = moonSunElongation(b);
-    }
-    return b;
+    // The true new moon lies within 15 hours of the mean one.
+    const TtJd mean = firstNewMoon2000 + synodicMonth * k;
+    return secantRoot(moonSunElongation, mean, mean + 0.5);
 }
 
-int lunationAtOrBefore(TtJd tt) {
-    int k = int(std::floor((tt - firstNewMoon2000) / synodicMonth));
-    while (newMoon(k) > tt)
-        --k;
-    while (newMoon(k + 1) <= tt)
-        ++k;
-    return k;
+int meanLunation(TtJd tt) {
+    return int(std::floor((tt - firstNewMoon2000) / synodicMonth));
 }
 
 } // namespace almanac

@@ -17,7 +17,8 @@ TtJd sunAtLongitude(double degrees, TtJd near);
 // The new moon of lunation `k`, counted from the one of 6 January 2000 (k = 0).
 TtJd newMoon(int k);
 
-// The lunation whose new moon is the last at or before `tt`.
-int lunationAtOrBefore(TtJd tt);
+// The lunation whose mean new moon is the last at or before `tt`; the true one may be a
+// lunation off near its new moon.
+int meanLunation(TtJd tt);
 
 } // namespace almanac

@@ -4,6 +4,8 @@
 #include "almanac/solar_terms.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 
 namespace almanac {
 
@@ -12,8 +14,15 @@ using std::chrono::local_days;
 
 namespace {
 
+// Each new moon is worked out once: neighbouring spans and years share their first and last.
 JstSeconds newMoonJst(int lunation) {
-    return toJst(toCivil(newMoon(lunation)));
+    static std::mutex guard;
+    static std::map<int, JstSeconds> known;
+    const std::lock_guard lock(guard);
+    const auto [at, added] = known.try_emplace(lunation);
+    if (added)
+        at->second = toJst(toCivil(newMoon(lunation)));
+    return at->second;
 }
 
 local_days dayOf(JstSeconds moment) {
@@ -22,9 +31,7 @@ local_days dayOf(JstSeconds moment) {
 
 // The lunation whose new moon is the last to fall on or before the JST day.
 int lunationOfDay(local_days day) {
-    const TtJd nextMidnight = toTt(fromJst(JstSeconds(day + days(1))));
-    int k = lunationAtOrBefore(nextMidnight);
-    // A new moon within half a second of midnight is rounded onto the next day.
+    int k = meanLunation(toTt(fromJst(JstSeconds(day + days(1)))));
     while (dayOf(newMoonJst(k)) > day)
         --k;
     while (dayOf(newMoonJst(k + 1)) <= day)

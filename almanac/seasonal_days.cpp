@@ -60,7 +60,7 @@ const char16_t* seasonalDayName(SeasonalDay day) {
 
 std::vector<std::pair<local_days, SeasonalDay>> seasonalDays(int year) {
     auto term = [year](SolarTerm t) { return solarTermJst(t, year); };
-    auto at = [year](double degrees) { return dayOf(sunLongitudeJst(degrees, year)); };
+    auto at = [year](int degrees) { return dayOf(sunLongitudeJst(degrees, year)); };
     std::vector<std::pair<local_days, SeasonalDay>> found;
     const local_days spring = dayOf(term(SolarTerm::StartOfSpring));
     found.emplace_back(spring - days(1), SeasonalDay::Setsubun);
@@ -76,7 +76,7 @@ std::vector<std::pair<local_days, SeasonalDay>> seasonalDays(int year) {
     found.emplace_back(at(80), SeasonalDay::RainySeason);
     found.emplace_back(at(100), SeasonalDay::Hangesho);
     // Each 土用 runs from its start to the day before the next season's first term.
-    const std::array<std::pair<double, SolarTerm>, 4> doyo{{
+    const std::array<std::pair<int, SolarTerm>, 4> doyo{{
         {297, SolarTerm::StartOfSpring},
         {27, SolarTerm::StartOfSummer},
         {117, SolarTerm::StartOfAutumn},
@@ -84,8 +84,9 @@ std::vector<std::pair<local_days, SeasonalDay>> seasonalDays(int year) {
     }};
     for (const auto& [degrees, next] : doyo) {
         const local_days start = at(degrees);
+        const local_days end = dayOf(term(next));
         found.emplace_back(start, SeasonalDay::DoyoStart);
-        for (local_days day = start; day < dayOf(term(next)); day += days(1)) {
+        for (local_days day = start; day < end; day += days(1)) {
             if (dayBranch(day) == branchOx)
                 found.emplace_back(day, SeasonalDay::DoyoOx);
         }

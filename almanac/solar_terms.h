@@ -47,7 +47,7 @@ inline constexpr std::array<SolarTerm, 11> principalTermsAfterWinterSolstice{
 
 // The moment in `year` when the Sun's apparent longitude reaches `degrees`; the longitudes from
 // 285° (小寒, early January) round to 270° (冬至, late December) each fall once in a year.
-JstSeconds sunLongitudeJst(double degrees, int year);
+JstSeconds sunLongitudeJst(int degrees, int year);
 JstSeconds solarTermJst(SolarTerm term, int year);
 
 } // namespace almanac
