@@ -36,6 +36,7 @@ private slots:
         row("社日 after a 春分 in the evening", QDate(2026, 3, 25), u"旧暦 2月7日", u"友引 社日");
         row("社日 before a 春分 in the morning", QDate(2022, 3, 16), u"旧暦 2月14日", u"先負 社日");
         // 2033: the spans between winter solstices resolved with a leap 11th month.
+        row("no leap month in the summer of 2033", QDate(2033, 8, 25), u"旧暦 8月1日", u"友引");
         row("11th month of 2033", QDate(2033, 11, 22), u"旧暦 11月1日", u"大安 小雪");
         row("leap 11th month of 2033", QDate(2033, 12, 22), u"旧暦 閏11月1日", u"大安");
         row("12th month after it", QDate(2034, 1, 20), u"旧暦 12月1日", u"赤口 大寒");

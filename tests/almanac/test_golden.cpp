@@ -9,6 +9,7 @@
 
 using namespace almanac;
 using namespace std::chrono;
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -129,8 +130,10 @@ private slots:
         std::erase_if(inRange, [](const auto& item) {
             return dayOfMoment(item.second.moment) < local_days{year(firstYear) / 1 / 1};
         });
-        QCOMPARE(missing(inRange, engine), QStringList());
-        QCOMPARE(missing(engine, inRange), QStringList());
+        const QStringList notFound = missing(inRange, engine);
+        QVERIFY2(notFound.isEmpty(), qPrintable(u"not in the almanac: "_s + notFound.join(u", ")));
+        const QStringList extra = missing(engine, inRange);
+        QVERIFY2(extra.isEmpty(), qPrintable(u"not in the golden file: "_s + extra.join(u", ")));
         QStringList differing;
         for (const auto& [name, expected] : inRange) {
             const Event& found = engine.at(name);
@@ -142,7 +145,7 @@ private slots:
                                  .arg(apart.count())
                                  .arg(found.label, expected.label);
         }
-        QCOMPARE(differing, QStringList());
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(u", ")));
     }
 
     // Every day of the range has the lunisolar date the golden months give it.
@@ -165,7 +168,7 @@ private slots:
                 found.day != expected.day || found.leap != expected.leap)
                 differing << dayText(day);
         }
-        QCOMPARE(differing, QStringList());
+        QVERIFY2(differing.isEmpty(), qPrintable(differing.join(u", ")));
     }
 };
 
