@@ -26,7 +26,7 @@ double signedDegrees(double degrees) {
 
 // The ecliptic longitude of date of a geocentric direction given in the ICRS, in degrees,
 // nutation left out: it shifts the Sun and the Moon alike.
-double meanEclipticLongitude(TtJd tt, double direction[3]) {
+double longitudeOfMeanEquinox(TtJd tt, double direction[3]) {
     double rotation[3][3];
     eraEcm06(ERFA_DJ00, tt - ERFA_DJ00, rotation);
     double ecliptic[3];
@@ -36,8 +36,8 @@ double meanEclipticLongitude(TtJd tt, double direction[3]) {
     return longitude * ERFA_DR2D;
 }
 
-// The Sun's longitude of date with aberration, without nutation.
-double sunMeanLongitude(TtJd tt) {
+// The Sun's apparent longitude from the mean equinox of date: aberration in, nutation out.
+double sunLongitudeOfMeanEquinox(TtJd tt) {
     double heliocentric[2][3], barycentric[2][3];
     eraEpv00(ERFA_DJ00, tt - ERFA_DJ00, heliocentric, barycentric);
     double toSun[3], distance = 0, unit[3];
@@ -48,13 +48,13 @@ double sunMeanLongitude(TtJd tt) {
     eraSxp(ERFA_AULT / ERFA_DAYSEC, barycentric[1], velocity);
     double apparent[3];
     eraAb(unit, velocity, distance, std::sqrt(1 - eraPdp(velocity, velocity)), apparent);
-    return meanEclipticLongitude(tt, apparent);
+    return longitudeOfMeanEquinox(tt, apparent);
 }
 
-double moonMeanLongitude(TtJd tt) {
+double moonLongitudeOfMeanEquinox(TtJd tt) {
     double moon[2][3];
     eraMoon98(ERFA_DJ00, tt - ERFA_DJ00, moon);
-    return meanEclipticLongitude(tt, moon[0]);
+    return longitudeOfMeanEquinox(tt, moon[0]);
 }
 
 double nutationInLongitude(TtJd tt) {
@@ -81,12 +81,13 @@ template <class Function> TtJd secantRoot(Function f, TtJd a, TtJd b) {
 } // namespace
 
 double sunLongitude(TtJd tt) {
-    const double degrees = std::fmod(sunMeanLongitude(tt) + nutationInLongitude(tt), 360.0);
+    const double degrees =
+        std::fmod(sunLongitudeOfMeanEquinox(tt) + nutationInLongitude(tt), 360.0);
     return degrees < 0 ? degrees + 360 : degrees;
 }
 
 double moonSunElongation(TtJd tt) {
-    return signedDegrees(moonMeanLongitude(tt) - sunMeanLongitude(tt));
+    return signedDegrees(moonLongitudeOfMeanEquinox(tt) - sunLongitudeOfMeanEquinox(tt));
 }
 
 TtJd sunAtLongitude(double degrees, TtJd near) {
