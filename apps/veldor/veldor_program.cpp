@@ -79,10 +79,8 @@ void VeldorProgram::comeForward() {
 mainwin::Form1* VeldorProgram::start() {
     // Two copies in one folder would each undo the other's diary days and settings.
     instance_.emplace(QStringLiteral("veldor"), QDir::currentPath());
-    if (!instance_->isFirst()) {
-        instance_->askFirstToComeForward();
+    if (!platform::startsFirstInFolder(*instance_, services_.dialogs))
         return nullptr;
-    }
     QObject::connect(&*instance_, &platform::FolderInstance::comeForwardAsked, &*instance_,
                      [this] { comeForward(); });
     platform::recoverInterruptedSaves(services_.dialogs, platform::stateFolder(),

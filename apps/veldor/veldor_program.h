@@ -17,8 +17,9 @@ class Form1;
 class VeldorProgram {
 public:
     VeldorProgram();
-    // Shows the main window, which runs the whole start-up. Null when a copy already runs in
-    // the current folder: that copy was asked to come forward, and this one ends.
+    // Shows the main window, which runs the whole start-up. Null when this copy ends: a copy
+    // already running in the current folder was asked to come forward, or the user was told
+    // why it cannot start.
     mainwin::Form1* start();
 
 private:
