@@ -23,8 +23,6 @@ public:
     mainwin::Form1* start();
 
 private:
-    // A later copy started in the folder asked for this one.
-    void comeForward();
     // "終了" of the main window or the mini calendar: every window goes, nothing is saved.
     void endProgram();
 
