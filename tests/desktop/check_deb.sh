@@ -40,6 +40,9 @@ for file in usr/bin/veldor usr/bin/tabslip usr/bin/veldor-launch \
 done
 for file in usr/share/applications/veldor.desktop usr/share/applications/tabslip.desktop \
     usr/share/icons/hicolor/scalable/apps/veldor.svg usr/share/icons/hicolor/scalable/apps/tabslip.svg \
+    usr/share/icons/hicolor/48x48/apps/veldor.png usr/share/icons/hicolor/48x48/apps/tabslip.png \
+    usr/share/metainfo/io.github.veldor.Veldor.metainfo.xml \
+    usr/share/metainfo/io.github.veldor.Tabslip.metainfo.xml \
     usr/share/doc/veldor/copyright usr/share/doc/veldor/changelog.gz \
     usr/share/veldor/pictures/month01.jpg usr/share/veldor/pictures/fixed.jpg; do
     grep -qx -- "-rw-r--r-- ./$file" <<<"$files" || fail "$file missing"
