@@ -26,6 +26,22 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 for package in fcitx5-mozc fcitx5-frontend-qt6 ibus-mozc; do
     grep -qw -- "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
+# The input method: a system with a Japanese one for Qt 6 has every recommendation met, and
+# one with IBus alone is not given fcitx5 beside it (apt takes an unmet group's first choice).
+groups=$(tr ',' '\n' <<<"$recommends" | sed 's/([^)]*)//g; s/ //g')
+declare -A systems=([ibus]="ibus ibus-mozc" [fcitx5]="fcitx5 fcitx5-mozc fcitx5-frontend-qt6"
+    [ibus-alone]="ibus")
+for system in "${!systems[@]}"; do
+    while read -r group; do
+        met=false
+        for package in ${systems[$system]}; do
+            grep -qx -- "$package" <<<"$(tr '|' '\n' <<<"$group")" && met=true
+        done
+        $met && continue
+        [ "$system" = ibus-alone ] || fail "Recommends $group: more for a system with $system"
+        [[ "${group%%|*}" != fcitx5* ]] || fail "Recommends $group: fcitx5 beside IBus"
+    done <<<"$groups"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/ //g')
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins \
