@@ -26,11 +26,12 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 for package in fcitx5-mozc fcitx5-frontend-qt6 ibus-mozc; do
     grep -qw -- "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
-# The input method: a system with a Japanese one for Qt 6 has every recommendation met, and
-# one with IBus alone is not given fcitx5 beside it (apt takes an unmet group's first choice).
+# The input method: a standard system with a Japanese one for Qt 6 has every recommendation
+# met, and one with IBus alone is not given fcitx5 beside it (apt takes an unmet group's first
+# choice).
 groups=$(tr ',' '\n' <<<"$recommends" | sed 's/([^)]*)//g; s/ //g')
-declare -A systems=([ibus]="ibus ibus-mozc" [fcitx5]="fcitx5 fcitx5-mozc fcitx5-frontend-qt6"
-    [ibus-alone]="ibus")
+declare -A systems=([ibus]="whiptail ibus ibus-mozc"
+    [fcitx5]="whiptail fcitx5 fcitx5-mozc fcitx5-frontend-qt6" [ibus-alone]="whiptail ibus")
 for system in "${!systems[@]}"; do
     while read -r group; do
         met=false
