@@ -8,7 +8,9 @@ shift
 "$@" >/dev/null 2>&1 &
 program=$!
 trap 'kill $program 2>/dev/null || true' EXIT
-for _ in $(seq 100); do
+# A sanitizer build on a busy machine may take a minute to show its window.
+for _ in $(seq 600); do
+    kill -0 $program 2>/dev/null || break
     for window in $(xwininfo -root -children | awk '/^ +0x/ {print $1}'); do
         if xprop -id "$window" WM_CLASS 2>/dev/null | grep -qF "\"$class\""; then
             icon=$(xprop -id "$window" _NET_WM_ICON)
