@@ -68,6 +68,8 @@ constexpr Place Change{1920, 3000, 600, 300};  // "変更"
 constexpr Place Confirm{1920, 3760, 600, 300}; // "確定"
 constexpr Place Update{2640, 3380, 600, 300};  // "更新"
 constexpr Place Design{2640, 3000, 600, 300};  // "作成"
+// The strip of the mode frame below its buttons.
+constexpr Place ModeFrameFoot{120 + 240, 600 + 1470, 1092, 120};
 // The mode buttons 1..5 ("毎月変更" .. "日替わり") in their frame.
 Place mode(int index) {
     return {120 + 240, 600 + 240 + 240 * (index - 1), 1092, 252};
@@ -408,6 +410,8 @@ void Journeys::dailyListFromASubfolderChangesNextDay() {
              }),
              "the daily list does not hold the folder's photos");
     click(middleOf(*dialog, settings::mode(5))); // "日替わり"
+    // Only a click on the mode frame itself marks the mode as changed, so that "確定" saves it.
+    click(middleOf(*dialog, settings::ModeFrameFoot));
     click(middleOf(*dialog, settings::Confirm));
     int today = -1;
     QVERIFY2(becomes([&] { return (today = familyColourShown(*main)) >= 0; }),
@@ -647,12 +651,13 @@ void Journeys::windowsOfAnOnTopMainWindowStayReachable() {
     QVERIFY2(dialog, "no settings dialog");
     const QPoint seasons = middleOf(*dialog, settings::mode(2));
     QVERIFY2(main->client.contains(seasons), "the mode buttons do not overlap the main window");
+    const QImage december = mainPicture(*main);
     click(seasons);
     click(middleOf(*dialog, settings::Confirm));
-    const QString settingsFile = home.path(QStringLiteral("Veldor/VELDOR.DEF"));
-    QVERIFY2(
-        becomes([&] { return fileLines(settingsFile).value(0).trimmed() == QStringLiteral("2"); }),
-        "the clicks did not reach 設定");
+    QVERIFY2(becomes([&] { return !windowShown(settings::Title, pid); }),
+             "確定 did not close 設定");
+    QVERIFY2(becomes([&] { return mainPicture(*main) != december; }),
+             "the click on 四季変更 did not reach 設定");
 
     click(middleOf(*main, main_window::Yearly));
     const auto year = waitForWindow(yearly::Title, pid);
