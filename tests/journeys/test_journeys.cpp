@@ -180,29 +180,29 @@ bool showsColour(const QImage& picture, QRgb colour) {
     return shareOfColour(picture, colour) > 0.3;
 }
 
-// Grey noise: a picture drawn at its own resolution differs from one pixel to the next.
+// Colour noise: a picture drawn at the screen's own pixels differs from one pixel to the next.
 QImage noisePicture(QSize size) {
     QImage picture(size, QImage::Format_RGB32);
     std::mt19937 random(7);
     std::uniform_int_distribution<int> level(0, 255);
     for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            const int v = level(random);
-            picture.setPixel(x, y, qRgb(v, v, v));
-        }
+        for (int x = 0; x < size.width(); ++x)
+            picture.setPixel(x, y, qRgb(level(random), level(random), level(random)));
     return picture;
 }
 
-// The share of pairs of screen columns 2k and 2k+1 (counted from `origin`) that are equal: near
-// 1 when every picture pixel was drawn as a 2×2 block.
-double pairedColumns(const QImage& image, int originX) {
-    qint64 equal = 0, pairs = 0;
+// How much neighbouring screen pixels differ against pixels two apart, in the green channel.
+// Noise drawn at the screen's own pixels differs as much either way (near 1); a picture drawn
+// at half the resolution and stretched twice as wide changes only every second pixel (near 0.5).
+double neighbourContrast(const QImage& image) {
+    qint64 one = 0, two = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = (originX & 1); x + 1 < image.width(); x += 2) {
-            equal += image.pixel(x, y) == image.pixel(x + 1, y);
-            ++pairs;
+        for (int x = 0; x + 2 < image.width(); ++x) {
+            const int here = qGreen(image.pixel(x, y));
+            one += std::abs(here - qGreen(image.pixel(x + 1, y)));
+            two += std::abs(here - qGreen(image.pixel(x + 2, y)));
         }
-    return pairs ? double(equal) / pairs : 1;
+    return two ? double(one) / two : 0;
 }
 
 // The print size of a saved Windows bitmap in millimetres, from its pixels and resolution.
@@ -614,10 +614,13 @@ void Journeys::smallScreenAtScaleTwo() {
     QTest::qWait(500);
     const QImage picture = mainPicture(*main);
     QVERIFY2(showsAPicture(picture), "no picture");
-    const double blocks = pairedColumns(picture, main->client.x());
-    QVERIFY2(blocks < 0.5, qPrintable(QStringLiteral("%1 of the picture's screen pixels pair "
-                                                     "up as blocks")
-                                          .arg(blocks)));
+    // Inside the picture box's frame.
+    const QImage inside = picture.copy(picture.rect().adjusted(8, 8, -16, -16));
+    const double contrast = neighbourContrast(inside);
+    QVERIFY2(contrast > 0.75,
+             qPrintable(QStringLiteral("the picture is drawn at half the screen's pixels: "
+                                       "neighbour contrast %1")
+                            .arg(contrast)));
 
     dialog = openSettings(*main, pid);
     QVERIFY2(dialog, "no settings dialog the second time");
