@@ -721,23 +721,30 @@ void Journeys::memoDeletedInTabslipLeavesVeldor() {
     const auto tabslipEditor = waitForWindow(memos::TabslipEditor, tabslip->processId());
     QVERIFY2(tabslipEditor, "no Tabslip editor");
     const memo::EditorLayout places = memo::editorLayout(memo::TabslipMemo);
-    // The first memo of the list, which stays open under the memo's text line.
-    click(tabslipEditor->at(places.combo.center().x(), places.combo.bottom() - 150));
-    keys(QStringLiteral("Home"));
-    const QString deleted =
-        copiedText(*tabslipEditor, {places.combo.x(), places.combo.y(), places.combo.width(), 300});
+    // The memo Veldor's pop-up shows now is the one deleted: chosen in Tabslip's list, which
+    // stays open under the memo's text line, by Home or End.
+    const auto popup = waitForWindow(memos::VeldorPopup, pid);
+    QVERIFY2(popup, "no memo pop-up");
+    const QString deleted = copiedText(*popup, memos::textBox(memo::VeldorMemo));
     QVERIFY2(memoTexts.contains(deleted), qPrintable(deleted));
+    const Place textLine{places.combo.x(), places.combo.y(), places.combo.width(), 300};
+    for (const QString& key : {QStringLiteral("Home"), QStringLiteral("End")}) {
+        click(tabslipEditor->at(places.combo.center().x(), places.combo.bottom() - 150));
+        keys(key);
+        if (copiedText(*tabslipEditor, textLine) == deleted)
+            break;
+    }
+    QCOMPARE(copiedText(*tabslipEditor, textLine), deleted);
     click(middleOf(*tabslipEditor, memos::place(places.remove)));
     click(middleOf(*tabslipEditor, memos::place(places.save)));
     QVERIFY2(becomes([&] { return !fileLines(memoFile).contains(deleted); }),
              "Tabslip did not delete the memo");
 
-    const auto popup = waitForWindow(memos::VeldorPopup, pid);
-    QVERIFY2(popup, "no memo pop-up");
     QSet<QString> shown;
-    for (int step = 0; step < 4; ++step) {
+    // The pop-up shows the memos in turn, each for two seconds.
+    for (int look = 0; look < 8; ++look) {
         shown.insert(copiedText(*popup, memos::textBox(memo::VeldorMemo)));
-        click(middleOf(*popup, memos::PopupBackground));
+        QTest::qWait(500);
     }
     QVERIFY2(!shown.contains(deleted), "Veldor still shows the deleted memo");
     QVERIFY(shown.contains(memoTexts[0] == deleted ? memoTexts[1] : memoTexts[0]));
