@@ -1,7 +1,9 @@
 // Generates the hostile pictures of the picture budget benchmark into a folder: headers that
 // claim huge sizes, files of many scans, pictures far narrower or shorter than any box, 16-bit
-// PNGs, and a few that are large but within the budget, so the worst accepted case is timed too.
+// PNGs, and a few that are large but within the budget (the largest a camera or an editor makes
+// among them), so the worst accepted case is timed too.
 #include "platform/picture_budget.h"
+#include "tests/platform/gif_fixtures.h"
 #include "tests/platform/jpeg_fixtures.h"
 
 #include <QDir>
@@ -85,6 +87,9 @@ int main(int argc, char** argv) {
         save(dir, "tall-250x65000.png", gradient(QSize(250, 65000))) &&
         save(dir, "png16-4000x4000.png", gradient(QSize(4000, 4000), QImage::Format_RGBA64)) &&
         save(dir, "png16-6000x6000.png", gradient(QSize(6000, 6000), QImage::Format_RGBA64)) &&
-        write(dir, "bitmap-claims-30000x30000.bmp", bitmapClaiming(30000, 30000));
+        write(dir, "bitmap-claims-30000x30000.bmp", bitmapClaiming(30000, 30000)) &&
+        write(dir, "gif-8000x6000.gif",
+              testing::gifBytes(QSize(8000, 6000), {qRgb(200, 30, 30), qRgb(240, 240, 240)},
+                                [](int x, int y) { return (x / 50 + y / 50) % 2; }));
     return made ? 0 : 1;
 }

@@ -2,6 +2,8 @@
 
 #include "core/diary_file.h"
 
+#include <QBuffer>
+
 namespace core {
 
 platform::WriteResult SaveDiaryDay(Veldor1& state, int day, const QString& text,
@@ -17,9 +19,20 @@ platform::WriteResult SaveDiaryDay(Veldor1& state, int day, const QString& text,
         messages.message(check.notice, platform::Buttons::Ok, QStringLiteral("メッセージ"),
                          platform::Icon::Information);
     diary.texts[size_t(day)] = text;
-    const platform::WriteResult written = writeMonthDiary(path, diary.texts);
+    QByteArray bytes;
+    QBuffer encoded(&bytes);
+    encoded.open(QIODevice::WriteOnly);
+    const platform::WriteResult encodable =
+        platform::writeLines(encoded, monthDiaryLines(diary.texts, diary.unread));
+    if (!encodable.ok)
+        return encodable;
+    const platform::WriteResult written = platform::writeFile(path, bytes);
     if (!written.ok)
         return written;
+    // Lines after a marker no day can hold go back as they were read, so every later save
+    // keeps them too: the file this save made needs no copy of its own.
+    if (!diary.unread.isEmpty())
+        state.KeptCopies.wroteKeepingEveryLine(path, bytes);
     // What no day shows was not written.
     for (const size_t spare : {size_t(0), size_t(32)}) {
         diary.texts[spare].clear();

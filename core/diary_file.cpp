@@ -51,13 +51,16 @@ MonthDiary parseMonthDiary(const QStringList& lines) {
     MonthDiary diary;
     bool whole = true;
     int day = 0;
-    for (const QString& line : lines) {
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines[i];
         const bool marker = line.startsWith(Marker) && !line.startsWith(QStringLiteral("@@"));
         if (marker) {
             day = platform::int16AtStartOrZero(QStringView(line).mid(1, 2));
             whole = whole && isWholeMarker(line, day);
-            if (day < 0 || day > 32)
+            if (day < 0 || day > 32) {
+                diary.unread = lines.mid(i);
                 break;
+            }
             diary.marks[size_t(day)] = 1;
             continue;
         }
@@ -88,7 +91,7 @@ MonthDiary readMonthDiary(const QString& path) {
     return readMonthDiary(platform::readFileBytes(path));
 }
 
-QStringList monthDiaryLines(const std::array<QString, 33>& texts) {
+QStringList monthDiaryLines(const std::array<QString, 33>& texts, const QStringList& unread) {
     QStringList lines;
     for (int day = 1; day <= 31; ++day) {
         const QString& text = texts[size_t(day)];
@@ -99,11 +102,12 @@ QStringList monthDiaryLines(const std::array<QString, 33>& texts) {
         for (const QString& line : platform::splitLineBreaks(text))
             lines.append(line.startsWith(Marker) ? Marker + line : line);
     }
-    return lines;
+    return lines + unread;
 }
 
-platform::WriteResult writeMonthDiary(const QString& path, const std::array<QString, 33>& texts) {
-    return platform::writeLines(path, monthDiaryLines(texts));
+platform::WriteResult writeMonthDiary(const QString& path, const std::array<QString, 33>& texts,
+                                      const QStringList& unread) {
+    return platform::writeLines(path, monthDiaryLines(texts, unread));
 }
 
 void LoadMonthDiary(Veldor1& state) {

@@ -15,9 +15,12 @@ namespace core {
 // lines no day can show. Texts join their lines with CR LF; marks are 1 for a day with a
 // marker in the file and -1 otherwise. A file that read whole placed every line on a day 1..31
 // (blank lines aside); Damaged when some line had no day, or a marker held more than the day.
+// A marker beyond 0..32 ends the reading: that line and every line after it are `unread`, kept
+// as they stand so that a save writes them back.
 struct MonthDiary {
     std::array<QString, 33> texts;
     std::array<qint16, 33> marks;
+    QStringList unread;
     platform::ReadStatus status = platform::ReadStatus::Missing;
     MonthDiary() { marks.fill(-1); }
 };
@@ -32,10 +35,12 @@ MonthDiary parseMonthDiary(const QStringList& lines);
 MonthDiary readMonthDiary(const QString& path);
 MonthDiary readMonthDiary(const platform::FileBytes& file);
 
-// The lines of a month file for days 1..31 of texts; days without text are left out.
-QStringList monthDiaryLines(const std::array<QString, 33>& texts);
+// The lines of a month file for days 1..31 of texts; days without text are left out. The
+// lines a reading left unread follow as they stand.
+QStringList monthDiaryLines(const std::array<QString, 33>& texts, const QStringList& unread = {});
 // Replaces the file atomically; on failure the old file stays and the result says why.
-platform::WriteResult writeMonthDiary(const QString& path, const std::array<QString, 33>& texts);
+platform::WriteResult writeMonthDiary(const QString& path, const std::array<QString, 33>& texts,
+                                      const QStringList& unread = {});
 
 // The diary of ViewYear/ViewMonth in the current directory, read into DiaryTexts/DiaryMarks.
 void LoadMonthDiary(Veldor1& state);

@@ -2,9 +2,11 @@
 
 #include "core/holiday_choice.h"
 #include "core/settings_file.h"
+#include "core/veldor1.h"
 #include "demo/demo_scenes.h"
 #include "pictures/daily_list.h"
-#include "pictures/folder_pictures.h"
+#include "pictures/daily_pick.h"
+#include "pictures/picture_walk.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -19,7 +21,6 @@
 namespace demo {
 namespace {
 
-constexpr int PictureFileLimit = 5000;
 constexpr qint16 MonthlyMode = 1;
 constexpr qint16 DailyMode = 5;
 
@@ -37,21 +38,31 @@ std::array<bool, 13> checkedBoxes(std::span<const int> boxes) {
     return checked;
 }
 
-platform::WriteResult writeDailyMode(const QStringList& found, const QDate& today) {
-    if (!pictures::replaceDailyList(pictures::newDailyList(found, today)))
+// The installed landscapes, one for each slot.
+QStringList landscapesOf(const QString& demoPictures) {
+    QStringList paths;
+    for (int slot = 1; slot <= core::PictureSlotCount; ++slot)
+        paths.append(platform::dataFilePath(demoPictures, pictureNameOfSlot(slot)));
+    return paths;
+}
+
+// A list too short for even one draw would greet the user with the question of a used-up
+// cycle: the landscapes beside the user's own pictures make it long enough.
+QStringList dailyPictures(const QStringList& found, const QStringList& landscapes,
+                          const QDate& today) {
+    return pictures::cycleUsedUp(pictures::newDailyList(found, today)) ? found + landscapes : found;
+}
+
+platform::WriteResult writeDailyMode(const QStringList& daily, const QStringList& slotPaths,
+                                     const QDate& today) {
+    if (!pictures::replaceDailyList(pictures::newDailyList(daily, today)))
         return platform::WriteResult::failure(
             QStringLiteral("ファイル %1 に書き込めません。").arg(pictures::dailyListFile()));
-    QStringList slotPaths;
-    for (int slot = 0; slot < core::PictureSlotCount; ++slot)
-        slotPaths.append(QString());
     return core::writeSettingsFile(platform::currentDirFile(core::SettingsFileName), DailyMode,
                                    slotPaths, checkedBoxes(PhotographBoxes));
 }
 
-platform::WriteResult writeMonthlyMode(const QString& demoPictures) {
-    QStringList slotPaths;
-    for (int slot = 1; slot <= core::PictureSlotCount; ++slot)
-        slotPaths.append(platform::dataFilePath(demoPictures, pictureNameOfSlot(slot)));
+platform::WriteResult writeMonthlyMode(const QStringList& slotPaths) {
     return core::writeSettingsFile(platform::currentDirFile(core::SettingsFileName), MonthlyMode,
                                    slotPaths, checkedBoxes(CalendarBoxes));
 }
@@ -73,9 +84,14 @@ bool renameUnlessPresent(const QString& from, const QString& to) {
 
 platform::WriteResult fillNewDataFolder(const QString& picturesFolder, const QString& demoPictures,
                                         const QDate& today) {
-    const QStringList found = pictures::listFolderPictures(picturesFolder, PictureFileLimit).paths;
+    // Every mode and the designer have a picture from the first start on.
+    const QStringList landscapes = landscapesOf(demoPictures);
+    const QStringList found =
+        pictures::searchFolder(picturesFolder, core::Veldor1().PictureFileLimit).paths;
     const platform::WriteResult settings =
-        found.isEmpty() ? writeMonthlyMode(demoPictures) : writeDailyMode(found, today);
+        found.isEmpty()
+            ? writeMonthlyMode(landscapes)
+            : writeDailyMode(dailyPictures(found, landscapes, today), landscapes, today);
     if (!settings.ok)
         return settings;
     return core::writeHolidayRules(platform::currentDirFile(core::ProgramSettingsFileName),

@@ -8,11 +8,12 @@
 namespace demo {
 
 // Fills the current directory, a new data folder, so that the first window is a picture
-// calendar with the diary on a day click and the diary days marked: the pictures of
-// `picturesFolder`, as the settings dialog would list that folder, as a daily list in the
-// daily mode; where it holds none, the 21 pictures of `demoPictures` (named as the demo names
-// its slots) as the monthly pictures. The holiday law in force is chosen. Stops at the first
-// file it cannot write and says which.
+// calendar with the diary on a day click and the diary days marked, and no question asked:
+// the pictures in `picturesFolder` and its subfolders, walked as the picture search walks, as
+// a daily list in the daily mode (a single picture with the landscapes of `demoPictures`
+// beside it); where it holds none, the monthly mode. The 21 slots hold the landscapes (named
+// as the demo names its slots) in either mode. The holiday law in force is chosen. Stops at
+// the first file it cannot write and says which.
 platform::WriteResult fillNewDataFolder(const QString& picturesFolder, const QString& demoPictures,
                                         const QDate& today);
 

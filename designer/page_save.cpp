@@ -3,6 +3,7 @@
 #include "designer/page_compose.h"
 #include "designer/save_canvas.h"
 #include "platform/picture_file.h"
+#include "platform/units.h"
 
 #include <QBuffer>
 
@@ -46,7 +47,13 @@ QByteArray bitmapBytes(const QImage& page) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     // Without an alpha channel Qt writes 24 bits a pixel, which every viewer reads.
-    page.convertToFormat(QImage::Format_RGB32).save(&buffer, "BMP");
+    QImage image = page.convertToFormat(QImage::Format_RGB32);
+    // The page is a sheet of A4 whatever its pixels: its resolution says so, so that it
+    // prints at that size.
+    const platform::PaperSize& paper = platform::A4Paper;
+    image.setDotsPerMeterX(qRound(image.width() * 1000 / paper.widthMillimetres));
+    image.setDotsPerMeterY(qRound(image.height() * 1000 / paper.heightMillimetres));
+    image.save(&buffer, "BMP");
     return bytes;
 }
 

@@ -1,6 +1,7 @@
 // YYYYMM.CAL: every day's text must stay on its day through a save. A day marked without
 // any text is not written, as saving an empty text removes the day from the file; lines
 // before the first marker and under markers 0 and 32 belong to no day and are not written.
+// A marker beyond 0..32 ends the reading; it and the lines after it are written back as read.
 #include "fuzz/round_trip.h"
 
 #include "core/diary_file.h"
@@ -10,6 +11,7 @@ namespace {
 // The texts of days 1..31.
 struct Diary {
     std::array<QString, 31> texts;
+    QStringList unread;
     friend bool operator==(const Diary&, const Diary&) = default;
 };
 
@@ -22,13 +24,14 @@ std::optional<Diary> diaryOf(const QByteArray& bytes) {
         fuzz::require(month.texts[day].isEmpty() || month.marks[day] == 1,
                       "a day with a text but no mark");
     }
+    diary.unread = month.unread;
     return diary;
 }
 
 QStringList writtenLines(const Diary& diary) {
     std::array<QString, 33> texts;
     std::copy(diary.texts.begin(), diary.texts.end(), texts.begin() + 1);
-    return core::monthDiaryLines(texts);
+    return core::monthDiaryLines(texts, diary.unread);
 }
 
 } // namespace

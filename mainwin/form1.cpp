@@ -12,6 +12,7 @@
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 #include "views/form2.h"
 #include "views/form3.h"
@@ -38,8 +39,10 @@ void Form1::connectControls() {
         connect(SSPanel1[cell], &platform::SSPanel::Click, this,
                 [this, cell] { dayClicked(cell); });
     }
-    connect(SSCommand[1], &platform::SSCommand::Click, this,
-            [this] { windows_.show<views::Form2>(); });
+    connect(SSCommand[1], &platform::SSCommand::Click, this, [this] {
+        platform::setOwner(*windows_.load<views::Form2>(), *this);
+        windows_.show<views::Form2>();
+    });
     connect(SSCommand[2], &platform::SSCommand::Click, this, &Form1::EndProgram);
     connect(SSCommand[3], &platform::SSCommand::Click, this, &Form1::printWindow);
     connect(SSCommand[4], &platform::SSCommand::Click, this, &Form1::browseStep);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "mainwin/autostart_entry.h"
 #include "mainwin/image_box.h"
 #include "platform/controls.h"
 #include "platform/form.h"
@@ -72,6 +73,9 @@ public:
     // The right-click menu of the background, the date panel and the side grid.
     QMenu* mnuHoliday;
     QAction* mnuCurrentLaw; // 祝日は現行の法律で表示
+    QAction* mnuLoginMemo;  // ログイン時にメモを表示
+    // Where the memo program's login entry goes; tests point it at a folder of their own.
+    AutostartPlace LoginEntry = autostartPlace();
 
     // 1 stops continuous browsing, -1 lets it run, 0 before the first browsing.
     qint16 BrowseStop = 0;
@@ -104,7 +108,10 @@ private:
     void buildOverlayGrid();
     void buildHolidayMenu();
     bool opensHolidayMenu(const QWidget* clicked) const;
+    QAction* addMenuCheck(const QString& name, const QString& text);
+    void updateMenuChecks();
     void currentLawClicked(bool checked);
+    void loginMemoClicked(bool checked);
     views::MiniCells miniSideGridCopy() const;
     void connectControls();
     void LoadSettings();

@@ -4,6 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 #include "views/form12.h"
 
@@ -87,6 +88,7 @@ void Form1::printOverlayLayout() {
 }
 
 void Form1::showYearlyCalendar() {
+    platform::setOwner(*windows_.load<views::Form12>(), *this);
     views::Form12* yearly = windows_.show<views::Form12>();
     yearly->SkeletonYear = state_.ViewYear;
     yearly->HScroll1->setValue(state_.ViewYear);

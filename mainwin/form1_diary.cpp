@@ -5,6 +5,7 @@
 #include "core/veldor1.h"
 #include "platform/screen.h"
 #include "platform/services.h"
+#include "platform/window_frame.h"
 #include "platform/window_registry.h"
 #include "views/form3.h"
 #include "views/form7.h"
@@ -30,6 +31,7 @@ void Form1::dayClicked(int index) {
         diary = windows_.load<views::Form3>(); // its load step shows the clicked day
         connect(diary, &views::Form3::DiarySaved, this, &Form1::diarySaved);
         services_.screen.setOnTop(*diary, SSCheck[5]->value());
+        platform::setOwner(*diary, *this);
     } else {
         diary->OpenDiary();
     }
@@ -76,6 +78,7 @@ void Form1::scheduleBoxClicked() {
     if (windows_.isLoaded<views::Form7>()) {
         return;
     }
+    platform::setOwner(*windows_.load<views::Form7>(), *this);
     views::Form7* list = windows_.show<views::Form7>();
     connect(list, &views::Form7::Unloaded, this, [this] { SSCheck[11]->setValue(false); });
 }

@@ -12,6 +12,7 @@
 #include "views/form7.h"
 
 #include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QMenu>
 
 #include <algorithm>
@@ -21,10 +22,31 @@ namespace mainwin {
 void Form1::buildHolidayMenu() {
     mnuHoliday = new QMenu(this);
     mnuHoliday->setObjectName(QStringLiteral("mnuHoliday"));
-    mnuCurrentLaw = mnuHoliday->addAction(QStringLiteral("祝日は現行の法律で表示"));
-    mnuCurrentLaw->setObjectName(QStringLiteral("mnuCurrentLaw"));
-    mnuCurrentLaw->setCheckable(true);
+    mnuCurrentLaw =
+        addMenuCheck(QStringLiteral("mnuCurrentLaw"), QStringLiteral("祝日は現行の法律で表示"));
     connect(mnuCurrentLaw, &QAction::triggered, this, &Form1::currentLawClicked);
+    mnuLoginMemo =
+        addMenuCheck(QStringLiteral("mnuLoginMemo"), QStringLiteral("ログイン時にメモを表示"));
+    connect(mnuLoginMemo, &QAction::triggered, this, &Form1::loginMemoClicked);
+}
+
+QAction* Form1::addMenuCheck(const QString& name, const QString& text) {
+    QAction* item = mnuHoliday->addAction(text);
+    item->setObjectName(name);
+    item->setCheckable(true);
+    return item;
+}
+
+// Each item shows what is in force as the menu opens: the login entry may have been changed
+// outside the program since.
+void Form1::updateMenuChecks() {
+    mnuCurrentLaw->setChecked(state_.Holidays == core::HolidayRules::CurrentLaw);
+    const AutostartState login = autostartState(LoginEntry.entry);
+    mnuLoginMemo->setChecked(login == AutostartState::Ours);
+    // The user's own entry is theirs to change; without the launcher nothing could start.
+    mnuLoginMemo->setEnabled(
+        login == AutostartState::Ours ||
+        (login == AutostartState::Absent && QFileInfo(LoginEntry.launcher).isExecutable()));
 }
 
 // The menu belongs to the window's background, the date panel and the side grid; the picture,
@@ -47,7 +69,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* e) {
         e->ignore();
         return;
     }
-    mnuCurrentLaw->setChecked(state_.Holidays == core::HolidayRules::CurrentLaw);
+    updateMenuChecks();
     mnuHoliday->popup(e->globalPos());
 }
 
@@ -60,6 +82,14 @@ void Form1::currentLawClicked(bool checked) {
         platform::showError(services_.dialogs, result.error);
     }
     RepaintHolidays();
+}
+
+void Form1::loginMemoClicked(bool checked) {
+    const platform::WriteResult result =
+        checked ? enableAutostart(LoginEntry) : disableAutostart(LoginEntry);
+    if (!result.ok)
+        platform::showError(services_.dialogs, result.error);
+    updateMenuChecks();
 }
 
 void Form1::RepaintHolidays() {

@@ -1,5 +1,6 @@
 #include "mainwin/image_box.h"
 
+#include "platform/picture_file.h"
 #include "platform/twips.h"
 
 namespace mainwin {
@@ -24,10 +25,26 @@ void ImageBox::resizeTwips(int width, int height) {
 }
 
 bool ImageBox::loadPicture(const QString& path) {
+    if (!stretch() && !path.isEmpty())
+        return loadAtOwnSize(path);
     if (!PictureView::loadPicture(path))
         return false;
     fitToOwnSize();
     return true;
+}
+
+// The box takes the picture's size before it is read, so that only the part the window shows
+// is decoded; it gets its old size back when the picture cannot be read.
+bool ImageBox::loadAtOwnSize(const QString& path) {
+    const auto own = platform::readPictureSize(path);
+    if (!own)
+        return false;
+    const QRect before = twips_;
+    resizeTwips(own->width() * platform::TwipsPerPixel, own->height() * platform::TwipsPerPixel);
+    if (PictureView::loadPicture(path))
+        return true;
+    setGeometryTwips(before);
+    return false;
 }
 
 QSize ImageBox::pictureSizeTwips() const {

@@ -27,6 +27,7 @@ public:
     void setStretch(bool on);
 
 private:
+    bool loadAtOwnSize(const QString& path);
     void fitToOwnSize();
 
     QRect twips_;

@@ -2,6 +2,7 @@
 #include "memo/memo_editor_layout.h"
 
 #include "memo/display_size.h"
+#include "memo/memo_follow_windows.h"
 #include "memo/memo_location.h"
 #include "memo/memo_save.h"
 #include "memo/memo_seconds.h"
@@ -13,6 +14,8 @@
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/window_registry.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 
@@ -71,22 +74,57 @@ void MemoEditor::connectHandlers() {
     connect(closeButton, &SSCommand::Click, this, [this] { windows_.unload<MemoEditor>(); });
 }
 
-// Setting the option boxes runs their handlers wherever the value changes, which re-applies
-// the options to the memo window.
 void MemoEditor::Load() {
-    const MemoOptions& options = state_.Options;
     if (MemoWindow* window = popup())
         popupPlace_ = {window->leftTwips(), window->topTwips()};
     placeAwayFromPopup();
+    watchFile(*this, program_, state_, services_, windows_);
     state_.MemoSelected = 1;
     showSelected();
-    Text5->setText(secondsBoxText(program_, options.CycleTicks));
+    showOptions();
+}
+
+// Setting the option boxes runs their handlers wherever the value changes, which re-applies
+// the options to the memo window.
+// The box is narrower than a period such as " 4.444444": its start shows, so that it reads
+// as the seconds it is.
+void MemoEditor::showSeconds(qint16 cycleTicks) {
+    Text5->setText(secondsBoxText(program_, cycleTicks));
+    Text5->setCursorPosition(0);
+}
+
+void MemoEditor::showOptions() {
+    const MemoOptions& options = state_.Options;
+    showSeconds(options.CycleTicks);
     startAsIconBox->setValue(options.StartAsIcon == 1);
     cycleOnBox->setValue(options.CycleOn != -1);
     deadlineBox->setValue(options.DeadlineOn == 1);
     services_.screen.setOnTop(*this, options.StayOnTop == 1);
     stayOnTopBox->setValue(options.StayOnTop == 1);
     wanderBox->setValue(options.WanderOn == 1);
+}
+
+// What the boxes hold is replaced only where it is the memo as it was, so nothing typed is lost.
+void MemoEditor::showFileChanges(const MemoEntry& selectedBefore, bool optionsChanged) {
+    const bool untouched = showsMemo(selectedBefore);
+    Combo1->clear();
+    for (const QString& text : memoTexts(state_.List))
+        Combo1->addItem(text);
+    Combo1->showChosen(state_.MemoSelected - 1);
+    if (untouched && state_.MemoSelected <= state_.List.MemoCount) {
+        Combo1->setText(state_.List.Slot[state_.MemoSelected].Text);
+        showSelected();
+    } else if (untouched) {
+        showNoMemo();
+    }
+    if (optionsChanged)
+        showOptions();
+}
+
+bool MemoEditor::showsMemo(const MemoEntry& memo) const {
+    const MemoEntry shown = editedMemo();
+    return shown.Text == memo.Text && dueKey(shown) == dueKey(memo) &&
+           isImportant(shown) == isImportant(memo);
 }
 
 void MemoEditor::FillMemoList() {
@@ -185,7 +223,7 @@ void MemoEditor::sortClick() {
         showNoMemo();
     else
         showSelected();
-    Text5->setText(secondsBoxText(program_, state_.Options.CycleTicks));
+    showSeconds(state_.Options.CycleTicks);
 }
 
 void MemoEditor::cycleOnClick() {
@@ -203,7 +241,7 @@ void MemoEditor::cycleOnClick() {
     if (const std::optional<qint16> ticks = cycleTicksFromSecondsBox(program_, Text5->text()))
         options.CycleTicks = *ticks;
     else
-        Text5->setText(secondsBoxText(program_, options.CycleTicks));
+        showSeconds(options.CycleTicks);
     if (window)
         window->updateTimer();
 }
@@ -243,6 +281,7 @@ void MemoEditor::saveClick() {
     if (MemoWindow* window = popup())
         popupPlace_ = {window->leftTwips(), window->topTwips()};
     const MemoList before = state_.List;
+    const QScopedValueRollback busy(state_.FileBusy, true);
     const platform::WriteResult result =
         SaveMemos(program_, memoFilePath(program_), popupPlace_.x(), popupPlace_.y(), Text5->text(),
                   state_, services_.dialogs, services_.clock.now());

@@ -34,6 +34,10 @@ public:
     // open the editor do.
     void FillMemoList();
 
+    // Shows the memos and options as they are after another program's save was taken in;
+    // `selectedBefore` is the memo the editor had selected until then.
+    void showFileChanges(const MemoEntry& selectedBefore, bool optionsChanged);
+
     MemoCombo* Combo1;
     TextBox* Text1; // year
     TextBox* Text2; // month
@@ -70,6 +74,9 @@ private:
     MemoWindow* popup() const;
     void showSelected();
     void showNoMemo();
+    void showOptions();
+    void showSeconds(qint16 cycleTicks);
+    bool showsMemo(const MemoEntry& memo) const;
     MemoEntry editedMemo() const;
     bool numbersFit();
     void mirror(const ComboEdit& edit);

@@ -57,6 +57,9 @@ struct MemoState {
     MemoOptions ReadOptions;
     // Damaged memo files already kept as copies, so each is kept and told once.
     platform::DamagedCopies KeptCopies;
+    // A save or a look at the file changed on disk is under way and may be asking the user;
+    // it reads the file again after any question, so a change noticed meanwhile is its own.
+    bool FileBusy = false;
 };
 
 // Slot `position` takes the memo; the memos from there on move up one slot.

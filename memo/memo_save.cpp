@@ -2,40 +2,14 @@
 
 #include "memo/memo_file.h"
 #include "memo/memo_merge.h"
+#include "memo/memo_on_disk.h"
+#include "memo/memo_questions.h"
 #include "memo/memo_seconds.h"
-
-#include "platform/file_bytes.h"
 
 #include <vector>
 
 namespace memo {
 namespace {
-
-QString describe(const MemoEntry& memo) {
-    QString text = QStringLiteral("「%1」").arg(memo.Text);
-    if (!isUndated(memo))
-        text += QStringLiteral(" %1年%2月%3日 %4時")
-                    .arg(memo.Year)
-                    .arg(memo.Month)
-                    .arg(memo.Day)
-                    .arg(memo.Hour);
-    if (isImportant(memo))
-        text += QStringLiteral(" 重要");
-    return text;
-}
-
-KeepSide ask(platform::Messages& messages, const MemoConflict& conflict) {
-    const QString text =
-        QStringLiteral("メモ「%1」は、ほかのプログラムでも変更されて保存されています。\n\n"
-                       "こちらの変更: %2\nほかの変更: %3\n\n"
-                       "こちらの変更を残しますか？\n"
-                       "（「いいえ」で、ほかのプログラムの変更を残します）")
-            .arg(conflict.read.Text, describe(conflict.mine), describe(conflict.theirs));
-    return platform::askYesNo(messages, text, QStringLiteral("メッセージ"),
-                              platform::Icon::Question)
-               ? KeepSide::Mine
-               : KeepSide::Theirs;
-}
 
 MemoList listOf(const std::vector<MemoEntry>& memos) {
     MemoList list;
@@ -46,8 +20,37 @@ MemoList listOf(const std::vector<MemoEntry>& memos) {
     return list;
 }
 
-bool readWhole(platform::ReadStatus status) {
-    return status == platform::ReadStatus::Whole || status == platform::ReadStatus::BlankTail;
+// The memos and options to write over the file as it is after the last question asked.
+struct Prepared {
+    std::vector<MemoEntry> memos;
+    MemoOptions options;
+    QString error; // why the save must not go on
+};
+
+Prepared mergedWithFile(const MemoProgram& program, const QString& path, MemoState& state,
+                        ConflictQuestions& questions, const QDateTime& now) {
+    for (;;) {
+        const MemoFileNow file = readMemoFileNow(program, path);
+        const platform::BeforeReplace check =
+            state.KeptCopies.beforeReplacing(path, file.file, file.status, now);
+        if (!check.mayReplace())
+            return {{}, {}, check.error};
+        const int shownBefore = questions.shown();
+        if (!check.notice.isEmpty())
+            questions.tell(check.notice);
+        // A file that is gone or damaged holds nothing to merge; the copy keeps what it held.
+        Prepared prepared{
+            {state.List.Slot.begin() + 1, state.List.Slot.begin() + 1 + state.List.MemoCount},
+            state.Options,
+            {}};
+        if (file.readWhole()) {
+            prepared.memos = mergeMemos(state.ReadList, state.List, file.list, questions.choice());
+            prepared.options = mergeOptions(state.ReadOptions, state.Options, file.options);
+        }
+        // While a question was open another program may have saved; its save is merged too.
+        if (questions.shown() == shownBefore || !changedSince(path, file.file))
+            return prepared;
+    }
 }
 
 } // namespace
@@ -60,26 +63,11 @@ platform::WriteResult SaveMemos(const MemoProgram& program, const QString& path,
         return memoSaveFailure(period.error);
     state.Options.CycleTicks = *period.cycleTicks;
 
-    const platform::FileBytes file = platform::readFileBytes(path);
-    MemoList theirs;
-    MemoOptions theirOptions;
-    const platform::ReadStatus status = LoadMemoFile(program, file, theirs, theirOptions).status;
-    const platform::BeforeReplace check = state.KeptCopies.beforeReplacing(path, file, status, now);
-    if (!check.mayReplace())
-        return memoSaveFailure(check.error);
-    if (!check.notice.isEmpty())
-        messages.message(check.notice, platform::Buttons::Ok, QStringLiteral("メッセージ"),
-                         platform::Icon::Information);
-
-    // A file that is gone or damaged holds nothing to merge; the copy keeps what it held.
-    std::vector<MemoEntry> memos(state.List.Slot.begin() + 1,
-                                 state.List.Slot.begin() + 1 + state.List.MemoCount);
-    MemoOptions options = state.Options;
-    if (readWhole(status)) {
-        memos = mergeMemos(state.ReadList, state.List, theirs,
-                           [&messages](const MemoConflict& c) { return ask(messages, c); });
-        options = mergeOptions(state.ReadOptions, state.Options, theirOptions);
-    }
+    ConflictQuestions questions(messages);
+    const Prepared prepared = mergedWithFile(program, path, state, questions, now);
+    if (!prepared.error.isEmpty())
+        return memoSaveFailure(prepared.error);
+    const std::vector<MemoEntry>& memos = prepared.memos;
     if (memos.size() > size_t(MemoCapacity))
         return memoSaveFailure(
             QStringLiteral(
@@ -90,13 +78,13 @@ platform::WriteResult SaveMemos(const MemoProgram& program, const QString& path,
                 .arg(memos.size() - size_t(MemoCapacity)));
 
     const MemoList saved = listOf(memos);
-    const platform::WriteResult written = writeMemoFile(path, left, top, options, saved);
+    const platform::WriteResult written = writeMemoFile(path, left, top, prepared.options, saved);
     if (!written.ok)
         return written;
     state.List = saved;
-    state.Options = options;
+    state.Options = prepared.options;
     state.ReadList = saved;
-    state.ReadOptions = options;
+    state.ReadOptions = prepared.options;
     return written;
 }
 

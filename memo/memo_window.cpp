@@ -3,6 +3,7 @@
 #include "memo/display_size.h"
 #include "memo/memo_editor.h"
 #include "memo/memo_file.h"
+#include "memo/memo_follow_windows.h"
 #include "memo/memo_location.h"
 #include "memo/memo_purge.h"
 
@@ -85,6 +86,7 @@ void MemoWindow::Load() {
     state_.ReadList = state_.List;
     state_.ReadOptions = state_.Options;
     moveTwips(loaded.Left, loaded.Top);
+    watchFile(*this, program_, state_, services_, windows_);
     state_.MemoCurrent = 1;
     if (loaded.ok)
         startWithFile();
@@ -121,6 +123,11 @@ void MemoWindow::updateTimer() {
         Timer1->start();
     else
         Timer1->stop();
+}
+
+void MemoWindow::showFileChanges() {
+    updateTimer();
+    DisplayMsg();
 }
 
 void MemoWindow::DisplayMsg() {

@@ -34,6 +34,9 @@ public:
     // Runs Timer1 unless cycling and wandering are both off.
     void updateTimer();
 
+    // Shows the memos as they are after another program's save was taken in.
+    void showFileChanges();
+
     // The counters the timer ticks; the editor's cycling box restarts CycleCounter.
     TickCounters& counters() { return counters_; }
 

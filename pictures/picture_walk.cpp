@@ -16,7 +16,8 @@ class Walker {
 public:
     Walker(int fileLimit, const WalkControl& control) : limit_(fileLimit), control_(control) {}
 
-    WalkEnd searchDrive(const QString& root) {
+    // Depths count from `root`.
+    WalkEnd searchFrom(const QString& root) {
         path_ = QFile::encodeName(root);
         if (!path_.endsWith('/'))
             path_ += '/';
@@ -116,10 +117,16 @@ WalkResult searchDrives(const platform::DriveTable& drives, int fileLimit,
     for (const platform::Drive& drive : order) {
         if (drive.letter < 'A' || drive.letter > 'P' || drive.type != platform::DriveType::Fixed)
             continue;
-        end = walker.searchDrive(drive.root);
+        end = walker.searchFrom(drive.root);
         if (end != WalkEnd::Complete)
             break;
     }
+    return {std::move(walker.paths), end};
+}
+
+WalkResult searchFolder(const QString& folder, int fileLimit, const WalkControl& control) {
+    Walker walker(fileLimit, control);
+    const WalkEnd end = walker.searchFrom(folder);
     return {std::move(walker.paths), end};
 }
 

@@ -51,4 +51,7 @@ bool isFolderAttribute(int attributes);
 WalkResult searchDrives(const platform::DriveTable& drives, int fileLimit,
                         const WalkControl& control = {});
 
+// The same walk of one folder and its subfolders, depths counted from `folder`.
+WalkResult searchFolder(const QString& folder, int fileLimit, const WalkControl& control = {});
+
 } // namespace pictures

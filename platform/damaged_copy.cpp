@@ -59,6 +59,14 @@ KeptCopy keepCopy(const QString& path, const QByteArray& bytes, const QDateTime&
     return copy;
 }
 
+QByteArray DamagedCopies::keyOf(const QString& path, const QByteArray& bytes) {
+    return path.toUtf8() + '\0' + QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+void DamagedCopies::wroteKeepingEveryLine(const QString& path, const QByteArray& bytes) {
+    kept_.insert(keyOf(path, bytes));
+}
+
 BeforeReplace DamagedCopies::beforeReplacing(const QString& path, const FileBytes& file,
                                              ReadStatus status, const QDateTime& now) {
     const QString name = QDir::toNativeSeparators(path);
@@ -66,8 +74,7 @@ BeforeReplace DamagedCopies::beforeReplacing(const QString& path, const FileByte
         return {{}, QStringLiteral("ファイル %1 を読めないため、上書きしませんでした。").arg(name)};
     if (status != ReadStatus::Damaged)
         return {};
-    const QByteArray key =
-        path.toUtf8() + '\0' + QCryptographicHash::hash(file.bytes, QCryptographicHash::Sha256);
+    const QByteArray key = keyOf(path, file.bytes);
     if (kept_.contains(key))
         return {};
     const KeptCopy copy = keepCopy(path, file.bytes, now);

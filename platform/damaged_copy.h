@@ -34,8 +34,13 @@ class DamagedCopies {
 public:
     BeforeReplace beforeReplacing(const QString& path, const FileBytes& file, ReadStatus status,
                                   const QDateTime& now);
+    // The program wrote these bytes to `path` itself, and a save over them keeps every line of
+    // them, though they do not read whole: they need no copy.
+    void wroteKeepingEveryLine(const QString& path, const QByteArray& bytes);
 
 private:
+    static QByteArray keyOf(const QString& path, const QByteArray& bytes);
+
     QSet<QByteArray> kept_; // the path and a digest of each content kept
 };
 

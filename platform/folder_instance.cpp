@@ -1,14 +1,17 @@
 #include "platform/folder_instance.h"
 
+#include "platform/messages.h"
+#include "platform/runtime_folder.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QThread>
 
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -16,37 +19,26 @@ namespace {
 const QByteArray ComeForward = QByteArrayLiteral("come forward\n");
 const QByteArray Coming = QByteArrayLiteral("coming\n");
 
-QString defaultRuntimeFolder() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime;
-    return QDir::tempPath();
-}
-
-// The same folder reached through a link or a relative path gives the same key.
-QString keyOf(const QString& program, const QString& folder, bool sharedRuntime) {
-    QString canonical = QDir(folder).canonicalPath();
-    if (canonical.isEmpty())
-        canonical = QDir(folder).absolutePath();
-    const QByteArray hash =
-        QCryptographicHash::hash(QFile::encodeName(canonical), QCryptographicHash::Sha256);
-    QString key = program + u'-' + QString::fromLatin1(hash.toHex().left(16));
-    // Every user shares the temporary folder.
-    if (sharedRuntime)
-        key += u'-' + QString::number(::getuid());
-    return key;
+// The folder's device and inode: the same folder by any path, through a link, a bind mount or
+// after a rename, gives the same key. A folder that cannot be asked is known by its path.
+QString keyOf(const QString& program, const QString& folder) {
+    struct stat status {};
+    if (::stat(QFile::encodeName(folder).constData(), &status) != 0) {
+        const QByteArray hash = QCryptographicHash::hash(
+            QFile::encodeName(QDir(folder).absolutePath()), QCryptographicHash::Sha256);
+        return program + u'-' + QString::fromLatin1(hash.toHex().left(16));
+    }
+    return program + u'-' + QString::number(status.st_dev, 16) + u'-' +
+           QString::number(status.st_ino, 16);
 }
 
 } // namespace
 
 FolderInstance::FolderInstance(const QString& program, const QString& folder,
                                const QString& runtimeFolder)
-    : key_(keyOf(program, folder,
-                 runtimeFolder.isEmpty() && defaultRuntimeFolder() == QDir::tempPath())),
-      socketPath_(QDir(runtimeFolder.isEmpty() ? defaultRuntimeFolder() : runtimeFolder)
-                      .filePath(key_ + QStringLiteral(".socket"))),
-      lock_(key_, runtimeFolder.isEmpty() ? defaultRuntimeFolder() : runtimeFolder) {
-    if (isFirst())
+    : folder_(folder) {
+    take(program, folder, runtimeFolder);
+    if (role_ == Role::First)
         listen();
 }
 
@@ -55,10 +47,38 @@ FolderInstance::~FolderInstance() {
     delete server_;
 }
 
+void FolderInstance::take(const QString& program, const QString& folder,
+                          const QString& runtimeFolder) {
+    const RuntimeFolder runtime =
+        runtimeFolder.isEmpty() ? platform::runtimeFolder() : privateFolder(runtimeFolder);
+    if (!runtime.refusal.isEmpty())
+        return refuse(runtime.refusal);
+    const QString key = QDir(runtime.path).filePath(keyOf(program, folder));
+    socketPath_ = key + QStringLiteral(".socket");
+    lock_.emplace(key + QStringLiteral(".lock"));
+    switch (lock_->state()) {
+    case InstanceLock::State::Refused:
+        return refuse(lock_->refusal());
+    case InstanceLock::State::HeldByAnother:
+        role_ = Role::Later;
+        return;
+    default:
+        role_ = Role::First;
+    }
+}
+
+void FolderInstance::refuse(const QString& why) {
+    role_ = Role::Refused;
+    refusal_ = why;
+}
+
 void FolderInstance::listen() {
+    // Holding the lock, this copy owns the socket's name, but removes only a socket of its
+    // user: one left by a copy that was killed.
+    if (const QString why = notOwnEntryAt(socketPath_, S_IFSOCK); !why.isEmpty())
+        return refuse(why);
     server_ = new QLocalServer(this);
     server_->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left by a copy that was killed; holding the lock, this copy owns the name.
     QLocalServer::removeServer(socketPath_);
     if (!server_->listen(socketPath_))
         return;
@@ -81,9 +101,13 @@ void FolderInstance::answer() {
     }
 }
 
-bool FolderInstance::askFirstToComeForward(int timeoutMs) {
+FolderInstance::Forward FolderInstance::askFirstToComeForward(int timeoutMs) {
     const QDeadlineTimer deadline(timeoutMs);
     while (!deadline.hasExpired()) {
+        if (QString why = notOwnEntryAt(socketPath_, S_IFSOCK); !why.isEmpty()) {
+            refuse(why);
+            return Forward::Refused;
+        }
         QLocalSocket socket;
         socket.connectToServer(socketPath_);
         if (socket.waitForConnected(int(deadline.remainingTime()))) {
@@ -92,12 +116,34 @@ bool FolderInstance::askFirstToComeForward(int timeoutMs) {
             while (!socket.canReadLine() &&
                    socket.waitForReadyRead(int(deadline.remainingTime()))) {
             }
-            return socket.canReadLine() && socket.readLine() == Coming;
+            const bool answered = socket.canReadLine() && socket.readLine() == Coming;
+            return answered ? Forward::Answered : Forward::NotAnswering;
         }
         // The first copy holds the lock but may not listen yet.
         QThread::msleep(50);
     }
-    return false;
+    return Forward::NotAnswering;
+}
+
+bool startsFirstInFolder(FolderInstance& instance, Messages& messages, int answerTimeoutMs) {
+    if (instance.role() == FolderInstance::Role::Later) {
+        switch (instance.askFirstToComeForward(answerTimeoutMs)) {
+        case FolderInstance::Forward::Answered:
+            return false;
+        case FolderInstance::Forward::NotAnswering:
+            showError(messages, QStringLiteral("　　%1 では既にこのプログラムが動いていますが、"
+                                               "応答がありません。")
+                                    .arg(instance.folder()));
+            return false;
+        case FolderInstance::Forward::Refused:
+            break;
+        }
+    }
+    if (instance.role() == FolderInstance::Role::Refused) {
+        showError(messages, instance.refusal());
+        return false;
+    }
+    return true;
 }
 
 } // namespace platform

@@ -1,13 +1,17 @@
 #pragma once
 
-#include "platform/window_lookup.h"
+#include "platform/instance_lock.h"
 
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QLocalServer;
 
 namespace platform {
+
+class Messages;
 
 // One running copy of a program per folder. The first copy started in a folder holds a lock
 // keyed on the folder and listens beside it; a later copy finds the lock taken, asks the first
@@ -15,31 +19,47 @@ namespace platform {
 class FolderInstance : public QObject {
     Q_OBJECT
 public:
-    // `runtimeFolder` holds the lock and the socket: by default $XDG_RUNTIME_DIR, else the
-    // temporary folder with the user id in the names.
+    enum class Role {
+        First,   // the folder is this copy's
+        Later,   // another copy runs in the folder
+        Refused, // the lock or its socket is not the user's own
+    };
+    enum class Forward { Answered, NotAnswering, Refused };
+
+    // `runtimeFolder` holds the lock and the socket: by default the user's own runtime folder.
     FolderInstance(const QString& program, const QString& folder,
                    const QString& runtimeFolder = QString());
     ~FolderInstance() override;
 
-    // True for the first copy in the folder.
-    bool isFirst() const { return !lock_.heldByAnother(); }
+    Role role() const { return role_; }
+    const QString& folder() const { return folder_; }
+    // Why the copy may not start, as a message for the user; empty unless refused.
+    const QString& refusal() const { return refusal_; }
 
     // For a later copy: asks the first to bring its window to the front, waiting at most
-    // `timeoutMs` for its answer (it may still be starting). True when it answered.
-    bool askFirstToComeForward(int timeoutMs = 5000);
+    // `timeoutMs` for its answer (it may still be starting).
+    Forward askFirstToComeForward(int timeoutMs = 5000);
 
 signals:
     // A later copy asked this one to come forward.
     void comeForwardAsked();
 
 private:
+    void take(const QString& program, const QString& folder, const QString& runtimeFolder);
+    void refuse(const QString& why);
     void listen();
     void answer();
 
-    QString key_;
+    QString folder_;
+    Role role_ = Role::Refused;
+    QString refusal_;
     QString socketPath_;
-    InstanceLock lock_;
+    std::optional<InstanceLock> lock_;
     QLocalServer* server_ = nullptr;
 };
+
+// The start of a copy that runs once per folder: true when it is the first and goes on.
+// Otherwise the first copy was asked to come forward, or the user is told why this copy ends.
+bool startsFirstInFolder(FolderInstance& instance, Messages& messages, int answerTimeoutMs = 5000);
 
 } // namespace platform

@@ -1,6 +1,9 @@
 #include "platform/in_place_save.h"
 
-#include <QCryptographicHash>
+#include "platform/damaged_copy.h"
+#include "platform/in_place_record.h"
+
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,6 +14,7 @@
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace platform {
@@ -19,7 +23,8 @@ namespace {
 // No file saved in place comes near this size; a bigger one is not kept in memory.
 constexpr qint64 MaxKeptSize = 256 * 1024 * 1024;
 
-const QByteArray RecordMagic = QByteArrayLiteral("veldor in-place save 1\n");
+// Kept copies that cannot be used are set aside under names no save takes.
+constexpr int MaxSetAsideTries = 100;
 
 // An open file descriptor, closed with the object.
 class Fd {
@@ -39,79 +44,37 @@ private:
 };
 
 // Held by a save in place from the kept copy's writing to its removal, and by the start that
-// puts kept copies back, so that neither touches a save going on in the other program.
+// puts kept copies back, so that neither touches a save going on in the other program. It is
+// tried for at most `wait`: a holder that was stopped would otherwise freeze the window.
 class KeepLock {
 public:
-    KeepLock(const QString& keepFolder, bool wait)
+    KeepLock(const QString& keepFolder, std::chrono::milliseconds wait)
         : fd_(::open(QFile::encodeName(keepFolder + QStringLiteral("/in-place.lock")).constData(),
                      O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600)) {
-        int result;
-        do {
-            result = fd_.valid() ? ::flock(fd_.get(), wait ? LOCK_EX : LOCK_EX | LOCK_NB) : -1;
-        } while (result != 0 && errno == EINTR);
-        held_ = result == 0;
+        const QDeadlineTimer deadline(wait.count());
+        while (fd_.valid() && !held_) {
+            held_ = ::flock(fd_.get(), LOCK_EX | LOCK_NB) == 0;
+            if (!held_ && errno != EINTR) {
+                busy_ = errno == EWOULDBLOCK;
+                if (!busy_ || deadline.hasExpired())
+                    return;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
     }
     bool held() const { return held_; }
+    // Whether another program held it all the time it was tried.
+    bool busy() const { return busy_; }
 
 private:
     Fd fd_;
     bool held_ = false;
+    bool busy_ = false;
 };
-
-// What a save in place keeps: the file, a hash of the content being written and the old
-// content.
-struct Record {
-    QString path;
-    QByteArray newHash;
-    QByteArray oldBytes;
-};
-
-QByteArray hashOf(const QByteArray& bytes) {
-    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
-}
 
 QString recordPath(const QString& keepFolder, const QString& path) {
-    const QByteArray key = hashOf(QFile::encodeName(path)).left(16);
+    const QByteArray key = contentHash(QFile::encodeName(path)).left(16);
     return keepFolder + QStringLiteral("/in-place-%1.old").arg(QString::fromLatin1(key));
-}
-
-QByteArray encodeRecord(const Record& record) {
-    const QByteArray name = QFile::encodeName(record.path);
-    return RecordMagic + QByteArray::number(name.size()) + '\n' + name + '\n' + record.newHash +
-           '\n' + QByteArray::number(record.oldBytes.size()) + '\n' + record.oldBytes;
-}
-
-// Reads the number that ends at the next line break from `at` on.
-std::optional<qint64> numberLine(const QByteArray& bytes, qsizetype& at) {
-    const qsizetype end = bytes.indexOf('\n', at);
-    if (end < 0)
-        return std::nullopt;
-    bool ok = false;
-    const qint64 n = bytes.mid(at, end - at).toLongLong(&ok);
-    at = end + 1;
-    return ok && n >= 0 ? std::optional<qint64>(n) : std::nullopt;
-}
-
-std::optional<Record> decodeRecord(const QByteArray& bytes) {
-    if (!bytes.startsWith(RecordMagic))
-        return std::nullopt;
-    qsizetype at = RecordMagic.size();
-    const std::optional<qint64> nameSize = numberLine(bytes, at);
-    if (!nameSize || at + *nameSize + 1 > bytes.size() || bytes[at + *nameSize] != '\n')
-        return std::nullopt;
-    Record record;
-    record.path = QFile::decodeName(bytes.mid(at, *nameSize));
-    at += *nameSize + 1;
-    const qsizetype hashEnd = bytes.indexOf('\n', at);
-    if (hashEnd < 0)
-        return std::nullopt;
-    record.newHash = bytes.mid(at, hashEnd - at);
-    at = hashEnd + 1;
-    const std::optional<qint64> oldSize = numberLine(bytes, at);
-    if (!oldSize || bytes.size() - at != *oldSize)
-        return std::nullopt;
-    record.oldBytes = bytes.mid(at);
-    return record;
 }
 
 bool syncFolder(const QString& folder) {
@@ -121,12 +84,12 @@ bool syncFolder(const QString& folder) {
 
 // The kept copy is written whole or not at all, and synced with its folder before the file
 // itself is touched.
-bool writeRecord(const QString& recordFile, const Record& record) {
+bool writeRecord(const QString& recordFile, const InPlaceRecord& record) {
     QSaveFile file(recordFile);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     ::fchmod(file.handle(), 0600);
-    const QByteArray bytes = encodeRecord(record);
+    const QByteArray bytes = encodeInPlaceRecord(record);
     if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0) {
         file.cancelWriting();
         return false;
@@ -194,31 +157,98 @@ WriteResult keptCopyFailure(const QString& path, int error, const QString& keptC
         QStringLiteral("\n保存する前の内容は %1 に残してあります。").arg(keptCopy));
 }
 
-enum class Restored { AlreadyNew, Old, Failed };
+// The n-th name tried for a damaged record: `stem`.stamp.damaged, `stem`.stamp-2.damaged, ...
+QString setAsideName(const QString& stem, const QDateTime& now, int n) {
+    const QString stamp = now.toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    return n == 1 ? QStringLiteral("%1.%2.damaged").arg(stem, stamp)
+                  : QStringLiteral("%1.%2-%3.damaged").arg(stem, stamp).arg(n);
+}
 
-// Puts the kept old content back unless the save had finished.
-Restored restore(const Record& record) {
+// Moves a kept copy that cannot be used out of the way, never over another file: the new name
+// is linked first and the old one removed after. Empty when it could not be moved.
+QString setAside(const QString& recordFile, const QDateTime& now) {
+    const QByteArray from = QFile::encodeName(recordFile);
+    const QString stem = recordFile.chopped(QStringLiteral(".old").size());
+    for (int n = 1; n <= MaxSetAsideTries; ++n) {
+        const QString target = setAsideName(stem, now, n);
+        if (::link(from.constData(), QFile::encodeName(target).constData()) == 0) {
+            if (!removeRecord(recordFile))
+                return {};
+            return target;
+        }
+        if (errno != EEXIST)
+            return {};
+    }
+    return {};
+}
+
+enum class Restored { AlreadyNew, Old, ChangedSince, Failed };
+
+// Puts the kept old content back where the save had not finished and the file is what it left.
+Restored restore(const InPlaceRecord& record) {
     const Fd fd = openForRewrite(record.path);
     if (!fd.valid())
         return Restored::Failed;
     const std::optional<QByteArray> now = readAllAt(fd.get());
-    if (now && hashOf(*now) == record.newHash)
+    if (!now)
+        return Restored::Failed;
+    if (contentHash(*now) == record.newHash)
         return Restored::AlreadyNew;
-    if (now == record.oldBytes)
+    if (*now == record.oldBytes)
         return Restored::Old;
+    if (!isTornResult(*now, record))
+        return Restored::ChangedSince;
     return putContent(fd.get(), record.oldBytes, writeAllAt) ? Restored::Old : Restored::Failed;
 }
 
-// A save of the same file cut short earlier is finished first, so that the content kept now
-// is the file as it was before that save.
-bool restoreEarlierSave(const QString& recordFile) {
-    if (!QFileInfo::exists(recordFile))
-        return true;
+// Settles a kept record: puts the old content back where that is provably right, else keeps it
+// as a copy (named as keepCopy names one) or sets a damaged record aside. The record is gone
+// afterwards unless it could not be moved, which the result then names.
+InterruptedSave settle(const QString& recordFile, const QDateTime& now) {
     QFile file(recordFile);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const std::optional<Record> record = decodeRecord(file.readAll());
-    return record && restore(*record) != Restored::Failed && removeRecord(recordFile);
+    const DecodedRecord decoded =
+        decodeInPlaceRecord(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    using Outcome = InterruptedSave::Outcome;
+    if (!decoded.record) {
+        const QString setAsideTo = setAside(recordFile, now);
+        return {Outcome::DamagedCopy, decoded.path, setAsideTo.isEmpty() ? recordFile : setAsideTo};
+    }
+    const InPlaceRecord& record = *decoded.record;
+    const Restored restored = restore(record);
+    if (restored == Restored::AlreadyNew || restored == Restored::Old) {
+        removeRecord(recordFile);
+        const Outcome outcome = restored == Restored::Old ? Outcome::Restored : Outcome::Finished;
+        return {outcome, record.path, {}};
+    }
+    const Outcome outcome =
+        restored == Restored::ChangedSince ? Outcome::ChangedSince : Outcome::NotRestored;
+    const KeptCopy copy = keepCopy(record.path, record.oldBytes, now);
+    if (copy.path.isEmpty() || !removeRecord(recordFile))
+        return {outcome, record.path, recordFile};
+    return {outcome, record.path, copy.path};
+}
+
+// Why a save must not go on over what an earlier save cut short left; nullopt when it may.
+std::optional<QString> unsettledEarlierSave(const InterruptedSave& earlier) {
+    switch (earlier.outcome) {
+    case InterruptedSave::Outcome::Restored:
+    case InterruptedSave::Outcome::Finished:
+        return std::nullopt;
+    case InterruptedSave::Outcome::ChangedSince:
+        return QStringLiteral("前回の保存が途中で終わったあとで、ファイルが書き換えられていました。"
+                              "その保存の前の内容は %1 に残してあります。"
+                              "内容を確かめてから、もう一度保存してください。")
+            .arg(earlier.keptCopy);
+    case InterruptedSave::Outcome::NotRestored:
+        return QStringLiteral("前回途中で終わった保存の前の内容に戻せませんでした。"
+                              "その内容は %1 に残してあります。")
+            .arg(earlier.keptCopy);
+    case InterruptedSave::Outcome::DamagedCopy:
+        break;
+    }
+    return QStringLiteral("前回途中で終わった保存の控えが壊れていました。控えは %1 "
+                          "に移してあります。内容を確かめてから、もう一度保存してください。")
+        .arg(earlier.keptCopy);
 }
 
 } // namespace
@@ -249,16 +279,27 @@ WriteResult writeInPlace(const QString& path, const QByteArray& bytes, const QSt
         return WriteResult::failure(
             QStringLiteral("ファイル %1 に書き込めません: 保存する前の内容を保管できません。")
                 .arg(path));
-    const KeepLock lock(keepFolder, true);
-    const QString recordFile = recordPath(keepFolder, absolute);
     errno = 0;
-    if (!lock.held() || !restoreEarlierSave(recordFile))
+    const KeepLock lock(keepFolder, InPlaceLockWait);
+    if (lock.busy())
+        return WriteResult::failure(
+            QStringLiteral("ファイル %1 に書き込めません: ほかのプログラムが保存している途中です。"
+                           "しばらくしてから、もう一度保存してください。")
+                .arg(path));
+    if (!lock.held())
         return inPlaceFailure(path, errno != 0 ? errno : EIO);
+    const QString recordFile = recordPath(keepFolder, absolute);
+    if (QFileInfo(recordFile).isFile()) {
+        const InterruptedSave earlier = settle(recordFile, QDateTime::currentDateTime());
+        if (const std::optional<QString> why = unsettledEarlierSave(earlier))
+            return WriteResult::failure(
+                QStringLiteral("ファイル %1 に書き込めません: %2").arg(path, *why));
+    }
     const std::optional<QByteArray> old = readAllAt(fd.get());
     if (!old)
         return inPlaceFailure(path, errno != 0 ? errno : EFBIG);
     errno = 0;
-    if (!writeRecord(recordFile, {absolute, hashOf(bytes), *old}))
+    if (!writeRecord(recordFile, {absolute, *old, contentHash(bytes), bytes}))
         return inPlaceFailure(path, errno != 0 ? errno : EIO);
     if (putContent(fd.get(), bytes, write)) {
         removeRecord(recordFile);
@@ -271,30 +312,19 @@ WriteResult writeInPlace(const QString& path, const QByteArray& bytes, const QSt
     return inPlaceFailure(path, error);
 }
 
-QList<InterruptedSave> restoreInterruptedSaves(const QString& keepFolder) {
+QList<InterruptedSave> restoreInterruptedSaves(const QString& keepFolder, const QDateTime& now) {
     QList<InterruptedSave> found;
     if (keepFolder.isEmpty())
         return found;
-    const KeepLock lock(keepFolder, false);
+    const KeepLock lock(keepFolder, std::chrono::milliseconds(0));
     if (!lock.held())
         return found;
     const QDir dir(keepFolder);
     const QStringList names = dir.entryList({QStringLiteral("in-place-*.old")}, QDir::Files);
     for (const QString& name : names) {
-        const QString recordFile = dir.filePath(name);
-        QFile file(recordFile);
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const std::optional<Record> record = decodeRecord(file.readAll());
-        if (!record)
-            continue;
-        const Restored restored = restore(*record);
-        if (restored != Restored::Failed)
-            removeRecord(recordFile);
-        if (restored == Restored::Old)
-            found.append({record->path, QString()});
-        else if (restored == Restored::Failed)
-            found.append({record->path, recordFile});
+        const InterruptedSave save = settle(dir.filePath(name), now);
+        if (save.outcome != InterruptedSave::Outcome::Finished)
+            found.append(save);
     }
     return found;
 }

@@ -24,8 +24,10 @@ QSize decodeSizeFor(DecodeAt at, QSize own, QSize inside, QSize outside, QSize l
 enum class Scaling { Averaged, Bilinear };
 
 // The one widget that shows a picture file. Stretched (the default) the picture fills the
-// view's inside, else it is shown at its own size. The view reports the mouse and lets a press
-// through to the window beneath.
+// view's inside, decoded at the screen's device pixels so that it stays sharp on a scaled
+// screen. Else it is shown at its own size, and only the part its window lets be seen is
+// decoded, so that a large picture costs no more than the window. The view reports the mouse
+// and lets a press through to the window beneath.
 class PictureView : public QFrame {
     Q_OBJECT
 public:
@@ -42,9 +44,11 @@ public:
     bool hasPicture() const { return !ownSize_.isEmpty(); }
     // The picture's own size in pixels; empty without a picture.
     QSize pictureSize() const { return ownSize_; }
+    // The pixels held: stretched the whole picture, at its own size the part that can be seen.
     QSize decodedSize() const { return decoded_.size(); }
 
-    // Decodes the picture again for the new way of showing it.
+    // Frees the pixels held; the picture is decoded again for the new way of showing it when the
+    // view is next placed or painted.
     void setStretch(bool on);
     bool stretch() const { return stretch_; }
 
@@ -64,7 +68,12 @@ protected:
 
 private:
     QSize decodeSize(QSize own) const;
+    void decodeForPainting();
     bool decode(const QString& path);
+    bool decodeOwnSize(const QString& path);
+    QRect ownSizeRect() const;
+    QRect seenPart() const;
+    bool decodePart(const QString& path, const QRect& part);
 
     DecodeAt decodeAt_ = DecodeAt::Inside;
     QSize limit_;
@@ -73,7 +82,8 @@ private:
     QString path_;
     QSize ownSize_;
     QImage decoded_;
-    QImage shown_; // the decoded picture averaged to the view's inside
+    QRect decodedPart_; // at its own size, where decoded_ lies in the picture
+    QImage shown_;      // the decoded picture averaged to the view's inside
 };
 
 } // namespace platform

@@ -1,7 +1,10 @@
 #include "platform/scratch_files.h"
 
+#include "platform/textfile.h"
+
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <fstream>
@@ -15,8 +18,12 @@
 namespace platform {
 namespace {
 
-// The name's length after the data file's: a dot and six characters.
-constexpr qsizetype ScratchSuffix = 7;
+// What goes before and after the data file's name, and the unique characters between.
+constexpr QLatin1StringView ScratchStart(".");
+constexpr QLatin1StringView ScratchMark(".veldor-");
+constexpr qsizetype UniqueLength = 6;
+constexpr qsizetype ScratchExtra =
+    ScratchStart.size() + ScratchMark.size() + UniqueLength + ScratchFileEnding.size();
 
 bool isAsciiAlphanumeric(QChar c) {
     const char16_t u = c.unicode();
@@ -81,12 +88,23 @@ QDateTime processStartTime() {
     return started;
 }
 
+QString scratchFileTemplate(const QString& path) {
+    const QFileInfo info(path);
+    return dataFilePath(info.absolutePath(), ScratchStart + info.fileName() + ScratchMark +
+                                                 QString(UniqueLength, QLatin1Char('X')) +
+                                                 ScratchFileEnding);
+}
+
 bool isScratchFileOf(QStringView name, QStringView dataFileName) {
-    if (dataFileName.isEmpty() || name.size() != dataFileName.size() + ScratchSuffix ||
-        !name.startsWith(dataFileName) || name[dataFileName.size()] != QLatin1Char('.'))
+    if (dataFileName.isEmpty() || name.size() != dataFileName.size() + ScratchExtra ||
+        !name.startsWith(ScratchStart) || !name.endsWith(ScratchFileEnding))
         return false;
-    const QStringView suffix = name.last(ScratchSuffix - 1);
-    return std::all_of(suffix.begin(), suffix.end(), isAsciiAlphanumeric);
+    const QStringView middle = name.sliced(ScratchStart.size()).chopped(ScratchFileEnding.size());
+    if (!middle.startsWith(dataFileName) ||
+        !middle.sliced(dataFileName.size()).startsWith(ScratchMark))
+        return false;
+    const QStringView unique = middle.last(UniqueLength);
+    return std::all_of(unique.begin(), unique.end(), isAsciiAlphanumeric);
 }
 
 void removeStaleScratchFiles(const QString& dataFile, const QDateTime& before) {
@@ -105,9 +123,10 @@ void removeStaleScratchFilesIn(const QString& folder,
         return;
     const QDir dir(folder);
     for (const QString& name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (name.size() <= ScratchSuffix)
+        if (name.size() <= ScratchExtra)
             continue;
-        const QStringView dataName = QStringView(name).chopped(ScratchSuffix);
+        const QStringView dataName =
+            QStringView(name).sliced(ScratchStart.size(), name.size() - ScratchExtra);
         if (!isScratchFileOf(name, dataName) || !isDataFile(dataName))
             continue;
         const QString path = dir.filePath(name);

@@ -36,6 +36,15 @@ qint64 bytesOf(QSize size, int bytesPerPixel) {
     return qint64(size.width()) * size.height() * bytesPerPixel;
 }
 
+// Qt's GIF reader does not tell its format: it decodes to 32 bits a pixel. Any other reader that
+// does not tell is taken to decode at 16 bits a channel.
+int decodedBytesPerPixel(QImageReader& reader) {
+    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
+    if (bits > 0)
+        return (bits + 7) / 8;
+    return reader.format() == "gif" ? 4 : 8;
+}
+
 // Qt's readers refuse on their own what would go over the budget, whatever a header claims.
 void limitQtReaders() {
     static const bool limited = [] {
@@ -68,9 +77,7 @@ std::unique_ptr<StoredPicture> StoredPicture::open(const QString& path) {
     const QSize size = reader.size();
     picture->size_ = size.isValid() && !size.isEmpty() ? size : QSize();
     picture->orientation_ = orientationOf(reader.transformation());
-    // A reader that does not tell its format is taken to decode at 16 bits a channel.
-    const int bits = QImage::toPixelFormat(reader.imageFormat()).bitsPerPixel();
-    picture->bytesPerPixel_ = bits > 0 ? (bits + 7) / 8 : 8;
+    picture->bytesPerPixel_ = decodedBytesPerPixel(reader);
     if (bytesOf(picture->size_, picture->bytesPerPixel_) > PictureMemoryBudget)
         return nullptr;
     return picture;

@@ -1,5 +1,7 @@
 #include "platform/window_frame.h"
 
+#include <QWindow>
+
 namespace platform {
 
 void setWindowFrame(QWidget& window, Sizing sizing, Qt::WindowFlags buttons,
@@ -11,6 +13,14 @@ void setWindowFrame(QWidget& window, Sizing sizing, Qt::WindowFlags buttons,
     window.setWindowFlags(flags);
     if (sizing == Sizing::Fixed)
         window.setFixedSize(window.size());
+}
+
+void setOwner(QWidget& window, QWidget& owner) {
+    // A transient parent, not a parent widget: the window is not closed or deleted with its
+    // owner.
+    window.winId();
+    owner.winId();
+    window.windowHandle()->setTransientParent(owner.windowHandle());
 }
 
 bool isFixedSize(const QWidget& window) {

@@ -1,19 +1,12 @@
 #include "platform/window_lookup.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QStringDecoder>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <unicode/ucnv.h>
-#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -327,13 +320,6 @@ bool anyTitled(xcb_connection_t* c, const std::vector<xcb_window_t>& windows, co
     return found;
 }
 
-QString lockDirectory() {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QFileInfo(runtime).isDir())
-        return runtime;
-    return QDir::tempPath();
-}
-
 } // namespace
 
 std::optional<QString> decodeCompoundText(QByteArrayView bytes) {
@@ -356,36 +342,6 @@ bool topLevelWindowExists(const QString& exactTitle) {
         return false;
     const Atoms atoms = internAtoms(c);
     return anyTitled(c, topLevelWindows(c, screen.data->root, atoms), atoms, exactTitle);
-}
-
-InstanceLock::InstanceLock(const QString& name) {
-    const QString directory = lockDirectory();
-    const bool shared = directory == QDir::tempPath();
-    // Every user shares the temporary folder, so the file there carries the user id.
-    take(QDir(directory).filePath(shared ? name + u'-' + QString::number(getuid()) : name) +
-         QStringLiteral(".lock"));
-}
-
-InstanceLock::InstanceLock(const QString& name, const QString& directory) {
-    take(QDir(directory).filePath(name + QStringLiteral(".lock")));
-}
-
-void InstanceLock::take(const QString& path) {
-    // Never follow a link planted in a shared folder.
-    fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW,
-                 0600);
-    if (fd_ < 0)
-        return;
-    int result;
-    do {
-        result = ::flock(fd_, LOCK_EX | LOCK_NB);
-    } while (result != 0 && errno == EINTR);
-    heldByAnother_ = result != 0 && errno == EWOULDBLOCK;
-}
-
-InstanceLock::~InstanceLock() {
-    if (fd_ >= 0)
-        ::close(fd_);
 }
 
 } // namespace platform

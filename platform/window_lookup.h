@@ -17,27 +17,4 @@ bool topLevelWindowExists(const QString& exactTitle);
 // GB 2312, KS C 5601 and UTF-8 segments. nullopt for anything else.
 std::optional<QString> decodeCompoundText(QByteArrayView bytes);
 
-// A lock file held with flock() for the life of the object, so that of two copies of a
-// program started at the same moment only one holds it. The file lies in $XDG_RUNTIME_DIR,
-// else in the temporary folder with the user id in its name.
-class InstanceLock {
-public:
-    explicit InstanceLock(const QString& name);
-    // The lock file `name`.lock in `directory`.
-    InstanceLock(const QString& name, const QString& directory);
-    ~InstanceLock();
-    InstanceLock(const InstanceLock&) = delete;
-    InstanceLock& operator=(const InstanceLock&) = delete;
-
-    // True when another holder has the lock. A lock file that cannot be opened at all proves
-    // no running copy, so it does not keep the program from starting.
-    bool heldByAnother() const { return heldByAnother_; }
-
-private:
-    void take(const QString& path);
-
-    int fd_ = -1;
-    bool heldByAnother_ = false;
-};
-
 } // namespace platform

@@ -17,10 +17,12 @@ QList<FolderLine> folderLines(const QString& folder) {
         lines.append({part, path, int(lines.size()), true});
     }
     const int depth = int(lines.size());
+    // Every sub-folder hangs off the open folder, the last line on the way down.
+    const QString open = lines.last().path;
     const QStringList subFolders =
         QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& name : subFolders)
-        lines.append({name, joinPath(lines.last().path, name), depth, false});
+        lines.append({name, joinPath(open, name), depth, false});
     return lines;
 }
 

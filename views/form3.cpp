@@ -93,13 +93,19 @@ void Form3::OpenDiary() {
     SSCommand1->setEnabled(inMonth);
     Text1->setPlainText(inMonth ? textForEditor(state_.DiaryTexts[size_t(day_)]) : QString());
     ShowHolidayName();
+    // What the user types at once goes into the diary, not the read-only holiday name.
+    Text1->setFocus();
 }
 
 void Form3::ShowHolidayName() {
     const bool inMonth = day_ >= 1 && day_ <= state_.DaysInMonth;
-    Text2->setText(
+    const QString name =
         inMonth ? core::holidayNameDiary(state_.Holidays, state_.ViewYear, state_.ViewMonth, day_)
-                : QString());
+                : QString();
+    Text2->setText(name);
+    // A long name shows its start; the whole of it is the tooltip.
+    Text2->setCursorPosition(0);
+    Text2->setToolTip(name);
 }
 
 // The day goes into the month file as it is now, so days saved since it was read stay; a failed

@@ -7,6 +7,7 @@
 #include "platform/qt_translations.h"
 #include "platform/save_recovery.h"
 #include "platform/state_folder.h"
+#include "platform/window_lookup.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -21,13 +22,13 @@ void recoverMemoFile(platform::Messages& messages) {
         [name = memoFile.fileName()](QStringView candidate) { return candidate == name; });
 }
 
-tabslip::Surroundings realSurroundings(std::optional<platform::InstanceLock>& lock,
+tabslip::Surroundings realSurroundings(std::unique_ptr<platform::InstanceLock>& lock,
                                        platform::Messages& messages) {
     return {
         platform::topLevelWindowExists,
         [&lock, &messages] {
-            lock.emplace(QStringLiteral("tabslip"));
-            if (lock->heldByAnother())
+            lock = platform::userLock(QStringLiteral("tabslip"), messages);
+            if (!lock)
                 return false;
             recoverMemoFile(messages);
             return true;

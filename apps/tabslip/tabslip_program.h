@@ -4,11 +4,11 @@
 
 #include "memo/memo_list.h"
 
+#include "platform/instance_lock.h"
 #include "platform/system_services.h"
-#include "platform/window_lookup.h"
 #include "platform/window_registry.h"
 
-#include <optional>
+#include <memory>
 
 // The memo program: its real services, its memo state, its windows and its module.
 class TabslipProgram {
@@ -21,7 +21,7 @@ private:
     platform::SystemServices system_;
     platform::Services& services_ = system_.services();
     memo::MemoState state_;
-    std::optional<platform::InstanceLock> lock_; // held until the process ends
+    std::unique_ptr<platform::InstanceLock> lock_; // held until the process ends
     platform::WindowRegistry windows_;
     tabslip::Module1 module_;
 };

@@ -1,14 +1,19 @@
 #include "apps/veldor/veldor_program.h"
+#include "platform/app_icon.h"
+#include "platform/info_switch.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    if (platform::answerInfoSwitch(argc, argv, platform::veldorUsage))
+        return 0;
     // Staying on top, moving the window and setting the pointer need X11 (XWayland under
     // Wayland); a Wayland client may do none of them.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
     QApplication app(argc, argv);
+    platform::setProgramIcon(QStringLiteral("veldor"));
     VeldorProgram program;
     if (!program.start())
         return 0;

@@ -1,5 +1,7 @@
 #include "apps/veldor/veldor_program.h"
 
+#include "apps/veldor/come_forward.h"
+
 #include "core/data_files.h"
 #include "designer/designer_windows.h"
 #include "mainwin/form1.h"
@@ -61,30 +63,13 @@ void VeldorProgram::endProgram() {
     QApplication::quit();
 }
 
-void VeldorProgram::comeForward() {
-    QWidget* window = windows_.find<mainwin::Form1>();
-    // The mini calendar may have closed the main window.
-    for (QWidget* other : QApplication::topLevelWidgets()) {
-        if (!window && other->isVisible())
-            window = other;
-    }
-    if (!window)
-        return;
-    if (window->isMinimized())
-        window->showNormal();
-    window->raise();
-    window->activateWindow();
-}
-
 mainwin::Form1* VeldorProgram::start() {
     // Two copies in one folder would each undo the other's diary days and settings.
     instance_.emplace(QStringLiteral("veldor"), QDir::currentPath());
-    if (!instance_->isFirst()) {
-        instance_->askFirstToComeForward();
+    if (!platform::startsFirstInFolder(*instance_, services_.dialogs))
         return nullptr;
-    }
     QObject::connect(&*instance_, &platform::FolderInstance::comeForwardAsked, &*instance_,
-                     [this] { comeForward(); });
+                     [this] { bringMainWindowForward(windows_); });
     platform::recoverInterruptedSaves(services_.dialogs, platform::stateFolder(),
                                       QDir::currentPath(), core::isDataFileName);
     return windows_.show<mainwin::Form1>();

@@ -17,13 +17,12 @@ class Form1;
 class VeldorProgram {
 public:
     VeldorProgram();
-    // Shows the main window, which runs the whole start-up. Null when a copy already runs in
-    // the current folder: that copy was asked to come forward, and this one ends.
+    // Shows the main window, which runs the whole start-up. Null when this copy ends: a copy
+    // already running in the current folder was asked to come forward, or the user was told
+    // why it cannot start.
     mainwin::Form1* start();
 
 private:
-    // A later copy started in the folder asked for this one.
-    void comeForward();
     // "終了" of the main window or the mini calendar: every window goes, nothing is saved.
     void endProgram();
 

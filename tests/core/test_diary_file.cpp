@@ -402,8 +402,12 @@ void TestDiaryFile::dayGoesIntoTheFileAsItIsNow() {
 void TestDiaryFile::damagedFileIsKeptOnce_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QByteArray>("saved");
-    QTest::newRow("mistyped marker")
-        << QByteArray("@01\r\na\r\n@99\r\nnine\r\n") << QByteArray("@01\r\na\r\n@11\r\nx\r\n");
+    QTest::newRow("mistyped marker, the lines after it kept as they stand")
+        << QByteArray("@01\r\na\r\n@99\r\nnine\r\n@12\r\ntwelve\r\n")
+        << QByteArray("@01\r\na\r\n@11\r\nx\r\n@99\r\nnine\r\n@12\r\ntwelve\r\n");
+    QTest::newRow("negative marker, the lines after it kept as they stand")
+        << QByteArray("@-1\r\nb\r\n@02\r\nc\r\n")
+        << QByteArray("@11\r\nx\r\n@-1\r\nb\r\n@02\r\nc\r\n");
     QTest::newRow("a line taken for a marker")
         << QByteArray("@home \x89\xc6\x91\xb0\r\n@02\r\nb\r\n")
         << QByteArray("@02\r\nb\r\n@11\r\nx\r\n");

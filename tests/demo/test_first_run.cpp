@@ -9,19 +9,14 @@
 #include "tests/support/current_dir.h"
 #include "tests/support/suites.h"
 
-#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QTest>
 
 namespace {
 
 const QDate Today(2026, 12, 11);
-
-void touch(const QString& path) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("x");
-}
 
 QStringList entriesOf(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -31,67 +26,121 @@ core::SettingsRead settingsIn(const QString& folder) {
     return core::readSettingsFile(platform::dataFilePath(folder, core::SettingsFileName));
 }
 
+// A small real picture, so that the program can show it.
+void putPhoto(const QString& path) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QImage photo(24, 16, QImage::Format_RGB32);
+    photo.fill(Qt::darkGreen);
+    const bool bitmap = path.endsWith(QStringLiteral(".bmp"), Qt::CaseInsensitive);
+    QVERIFY(photo.save(path, bitmap ? "BMP" : "JPEG"));
+}
+
+QStringList sorted(QStringList list) {
+    list.sort();
+    return list;
+}
+
 } // namespace
 
 class TestFirstRun : public QObject {
     Q_OBJECT
-private slots:
-    // The user's pictures, listed as the settings dialog lists a folder, become a daily list.
-    void picturesOfTheUserInDailyMode() {
-        testing::TemporaryCurrentDir home;
-        const QString pictures = home.filePath(QStringLiteral("Pictures"));
-        QVERIFY(QDir().mkpath(pictures + QStringLiteral("/inner")));
-        for (const char* name : {"b.JPG", "a.bmp", "notes.txt", ".hidden.jpg", "inner/c.jpg"})
-            touch(pictures + QLatin1Char('/') + QLatin1String(name));
-        const QString data = home.filePath(QStringLiteral("Veldor"));
-        const platform::WriteResult made =
-            demo::makeDataFolder(data, pictures, QStringLiteral("/nowhere"), Today);
-        QVERIFY2(made.ok, qPrintable(made.error));
+    QTemporaryDir landscapesFolder_;
+    QStringList landscapes_;
 
-        const core::SettingsRead settings = settingsIn(data);
-        QCOMPARE(settings.imageMode, std::optional<qint16>(5));
-        QCOMPARE(settings.checkedBoxes, QList<int>({1, 9, 4, 6})); // 表示 比率 日記 予定
-        const auto list = pictures::parseDailyList(
-            platform::readLines(platform::dataFilePath(data, QStringLiteral("DAYCAL.DEF")))
-                .value());
-        QVERIFY(list);
-        QCOMPARE(list->paths, QStringList({pictures + QStringLiteral("/a.bmp"),
-                                           pictures + QStringLiteral("/b.JPG")}));
-        QCOMPARE(list->remaining, 2);
-        QCOMPARE(list->index, 0);
-        QVERIFY(pictures::stampIsDay(list->stamp, Today));
-        QCOMPARE(
-            core::readHolidayRules(platform::dataFilePath(data, core::ProgramSettingsFileName)),
-            core::HolidayRules::CurrentLaw);
-        // Nothing is left beside the data folder.
+private slots:
+    void initTestCase() {
+        QVERIFY(demo::drawDemoPictures(landscapesFolder_.path(), landscapes_).ok);
+    }
+
+    // The user's pictures, wherever they are below the pictures folder, become a daily list;
+    // the landscapes fill every slot, so that every mode has a picture; and the first start
+    // asks nothing.
+    void firstStart_data() {
+        QTest::addColumn<QStringList>("files");   // below the pictures folder
+        QTest::addColumn<QStringList>("photos");  // of them, those in the daily list
+        QTest::addColumn<bool>("withLandscapes"); // the landscapes are in the daily list too
+        QTest::addColumn<qint16>("mode");
+        const auto list = [](std::initializer_list<const char*> names) {
+            QStringList out;
+            for (const char* name : names)
+                out.append(QString::fromUtf8(name));
+            return out;
+        };
+        QTest::newRow("directly in the folder")
+            << list({"b.JPG", "a.bmp", "notes.txt", ".hidden.jpg"}) << list({"a.bmp", "b.JPG"})
+            << false << qint16(5);
+        QTest::newRow("only in subfolders")
+            << list({"2025/旅行/海.jpg", "2025/旅行/山.JPG", "家族/誕生日.bmp", "家族/memo.txt"})
+            << list({"2025/旅行/海.jpg", "2025/旅行/山.JPG", "家族/誕生日.bmp"}) << false
+            << qint16(5);
+        QTest::newRow("one photo") << list({"猫.jpg"}) << list({"猫.jpg"}) << true << qint16(5);
+        QTest::newRow("no pictures folder") << QStringList() << QStringList() << false << qint16(1);
+        QTest::newRow("none") << list({"notes.txt", "sub.jpg/photo.gif"}) << QStringList() << false
+                              << qint16(1);
+    }
+
+    void firstStart() {
+        QFETCH(QStringList, files);
+        QFETCH(QStringList, photos);
+        QFETCH(bool, withLandscapes);
+        QFETCH(qint16, mode);
+        QTemporaryDir home;
+        const QString pictures = home.filePath(QStringLiteral("Pictures"));
+        for (const QString& file : files)
+            putPhoto(pictures + QLatin1Char('/') + file);
+        QStringList expectedDaily;
+        for (const QString& photo : photos)
+            expectedDaily.append(pictures + QLatin1Char('/') + photo);
+        if (withLandscapes)
+            expectedDaily += landscapes_;
+
+        testing::Started s(Today, {}, [&](testing::Harness&) {
+            const platform::WriteResult filled =
+                demo::fillNewDataFolder(pictures, landscapesFolder_.path(), Today);
+            QVERIFY2(filled.ok, qPrintable(filled.error));
+        });
+        QCOMPARE(s.h.dialogs.asked.size(), 0);
+        QVERIFY(s.form->Image1->hasPicture());
+        QCOMPARE(s.h.state.ImageMode, mode);
+
+        const core::SettingsRead settings = settingsIn(s.h.current.path());
+        QCOMPARE(settings.paths, landscapes_);
+        // 表示 日記 予定, and 比率 for photographs of any shape.
+        QCOMPARE(settings.checkedBoxes,
+                 mode == 5 ? QList<int>({1, 9, 4, 6}) : QList<int>({1, 4, 6}));
+        const std::optional<QStringList> dailyLines =
+            platform::readLines(s.h.path(QStringLiteral("DAYCAL.DEF")));
+        QCOMPARE(dailyLines.has_value(), !expectedDaily.isEmpty());
+        if (dailyLines) {
+            const auto daily = pictures::parseDailyList(*dailyLines);
+            QVERIFY(daily);
+            QCOMPARE(sorted(daily->paths), sorted(expectedDaily));
+            QVERIFY(expectedDaily.contains(s.h.state.CurrentPicturePath));
+        }
+        QCOMPARE(core::readHolidayRules(s.h.path(core::ProgramSettingsFileName)),
+                 core::HolidayRules::CurrentLaw);
+
+        // Every mode shows its slot's landscape.
+        for (qint16 other : {1, 2, 3, 4}) {
+            s.h.state.ImageMode = other;
+            s.form->ShowModePicture();
+            QVERIFY(s.h.state.CurrentSlot > 0);
+            QCOMPARE(s.h.state.CurrentPicturePath, landscapes_[s.h.state.CurrentSlot - 1]);
+        }
+        QCOMPARE(s.h.dialogs.asked.size(), 0);
+    }
+
+    // The data folder is made whole beside itself and given its name: nothing else is left.
+    void madeWholeUnderItsName() {
+        testing::TemporaryCurrentDir home;
+        putPhoto(home.filePath(QStringLiteral("Pictures/2025/a.jpg")));
+        const QString data = home.filePath(QStringLiteral("Veldor"));
+        const platform::WriteResult made = demo::makeDataFolder(
+            data, home.filePath(QStringLiteral("Pictures")), landscapesFolder_.path(), Today);
+        QVERIFY2(made.ok, qPrintable(made.error));
+        QCOMPARE(settingsIn(data).imageMode, std::optional<qint16>(5));
         QCOMPARE(entriesOf(home.path()),
                  QStringList({QStringLiteral("Pictures"), QStringLiteral("Veldor")}));
-    }
-
-    // Without pictures of one's own (no folder, or none the program lists) the installed demo
-    // landscapes are the monthly pictures.
-    void demoLandscapesWithoutPictures_data() {
-        QTest::addColumn<QString>("picturesFolder");
-        QTest::newRow("no folder") << QStringLiteral("missing");
-        QTest::newRow("no pictures in it") << QStringLiteral("empty");
-    }
-
-    void demoLandscapesWithoutPictures() {
-        QFETCH(QString, picturesFolder);
-        testing::TemporaryCurrentDir home;
-        QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("empty/sub.jpg"))));
-        touch(home.filePath(QStringLiteral("empty/photo.gif")));
-        const QString data = home.filePath(QStringLiteral("Veldor"));
-        QVERIFY(demo::makeDataFolder(data, home.filePath(picturesFolder),
-                                     QStringLiteral("/usr/share/veldor/pictures"), Today)
-                    .ok);
-        const core::SettingsRead settings = settingsIn(data);
-        QCOMPARE(settings.imageMode, std::optional<qint16>(1));
-        QCOMPARE(settings.checkedBoxes, QList<int>({1, 4, 6}));
-        QCOMPARE(settings.paths.size(), 21);
-        QCOMPARE(settings.paths[0], QStringLiteral("/usr/share/veldor/pictures/month01.jpg"));
-        QCOMPARE(settings.paths[20], QStringLiteral("/usr/share/veldor/pictures/fixed.jpg"));
-        QVERIFY(!QFile::exists(platform::dataFilePath(data, QStringLiteral("DAYCAL.DEF"))));
     }
 
     // An existing data folder, even an empty one, or a link named so, is never touched.
@@ -131,22 +180,6 @@ private slots:
                      .toUtf8(),
                  settingsBefore);
         QVERIFY(!entriesOf(home.path()).join(QLatin1Char(' ')).contains(QLatin1Char('.')));
-    }
-
-    // The first window is a picture calendar: today's picture, the diary on a day click.
-    void mainWindowStartsAsAPictureCalendar() {
-        testing::TemporaryCurrentDir home;
-        const QString pictures = home.filePath(QStringLiteral("Pictures"));
-        QStringList drawn;
-        QVERIFY(demo::drawDemoPictures(pictures, drawn).ok);
-        testing::Started s(Today, {}, [&](testing::Harness&) {
-            QVERIFY(demo::fillNewDataFolder(pictures, QString(), Today).ok);
-        });
-        QVERIFY(s.form->Image1->hasPicture());
-        QVERIFY(drawn.contains(s.h.state.CurrentPicturePath));
-        QVERIFY(s.form->SSCheck[4]->value());
-        QVERIFY(s.form->SSCheck[6]->value());
-        QCOMPARE(s.h.state.ImageMode, qint16(5));
     }
 };
 

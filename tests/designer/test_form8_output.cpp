@@ -75,6 +75,23 @@ private slots:
         QCOMPARE(designer::savedPageName(qint16(year), qint16(slot)), name);
     }
 
+    // A saved page prints on a sheet of A4 whatever its pixels: its resolution says so.
+    void bitmapPrintsAtA4_data() {
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("the paper at 96 dots an inch") << QSize(794, 1123);
+        QTest::newRow("the A4 page") << QSize(1385, 1958);
+        QTest::newRow("a small page") << QSize(200, 283);
+    }
+    void bitmapPrintsAtA4() {
+        QFETCH(QSize, pixels);
+        QImage page(pixels, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        const QImage saved = QImage::fromData(designer::bitmapBytes(page), "BMP");
+        QCOMPARE(saved.size(), pixels);
+        QCOMPARE(qRound(saved.width() * 1000.0 / saved.dotsPerMeterX()), 210);
+        QCOMPARE(qRound(saved.height() * 1000.0 / saved.dotsPerMeterY()), 297);
+    }
+
     // The page is composed on the canvas and written as a 24-bit bitmap, replacing an older
     // file of the same name.
     void saveWritesTheCanvasAsABitmap() {

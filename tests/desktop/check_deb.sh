@@ -26,6 +26,23 @@ recommends=$(dpkg-deb -f "$deb" Recommends)
 for package in fcitx5-mozc fcitx5-frontend-qt6 ibus-mozc; do
     grep -qw -- "$package" <<<"$recommends" || fail "Recommends lacks $package: $recommends"
 done
+# The input method: a standard system with a Japanese one for Qt 6 has every recommendation
+# met, and one with IBus alone is not given fcitx5 beside it (apt takes an unmet group's first
+# choice).
+groups=$(tr ',' '\n' <<<"$recommends" | sed 's/([^)]*)//g; s/ //g')
+declare -A systems=([ibus]="whiptail ibus ibus-mozc"
+    [fcitx5]="whiptail fcitx5 fcitx5-mozc fcitx5-frontend-qt6" [ibus-alone]="whiptail ibus")
+for system in "${!systems[@]}"; do
+    while read -r group; do
+        met=false
+        for package in ${systems[$system]}; do
+            grep -qx -- "$package" <<<"$(tr '|' '\n' <<<"$group")" && met=true
+        done
+        $met && continue
+        [ "$system" = ibus-alone ] || fail "Recommends $group: more for a system with $system"
+        [[ "${group%%|*}" != fcitx5* ]] || fail "Recommends $group: fcitx5 beside IBus"
+    done <<<"$groups"
+done
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<<"$depends" | sed 's/(.*)//; s/ //g')
 for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 qt6-qpa-plugins \
@@ -40,6 +57,9 @@ for file in usr/bin/veldor usr/bin/tabslip usr/bin/veldor-launch \
 done
 for file in usr/share/applications/veldor.desktop usr/share/applications/tabslip.desktop \
     usr/share/icons/hicolor/scalable/apps/veldor.svg usr/share/icons/hicolor/scalable/apps/tabslip.svg \
+    usr/share/icons/hicolor/48x48/apps/veldor.png usr/share/icons/hicolor/48x48/apps/tabslip.png \
+    usr/share/metainfo/io.github.veldor.Veldor.metainfo.xml \
+    usr/share/metainfo/io.github.veldor.Tabslip.metainfo.xml \
     usr/share/doc/veldor/copyright usr/share/doc/veldor/changelog.gz \
     usr/share/veldor/pictures/month01.jpg usr/share/veldor/pictures/fixed.jpg; do
     grep -qx -- "-rw-r--r-- ./$file" <<<"$files" || fail "$file missing"

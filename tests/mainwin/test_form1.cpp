@@ -4,6 +4,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 
 using mainwin::Form1;
 using testing::settingsWith;
@@ -218,6 +219,26 @@ private slots:
         QVERIFY(s.h.windows->find<views::Form2>()->isVisible());
         s.form->resize(s.form->width(), s.form->height() + 20);
         QVERIFY(!s.h.windows->isLoaded<views::Form2>());
+    }
+
+    // The windows the main window opens come up above it, also when it stays on top: the
+    // window manager keeps a window above the one that owns it.
+    void openedWindowsAreOwnedByTheMainWindow() {
+        Started s(QDate(2026, 12, 11), settingsWith(26, QStringLiteral("Y")));
+        s.form->show();
+        s.form->SSCommand[1]->click();
+        s.form->SSCommand[6]->click();
+        s.form->SSCheck[11]->setValue(true);
+        s.form->SSCheck[4]->setValue(true);
+        QTest::mouseClick(s.form->SSPanel1[12], Qt::LeftButton);
+        const QList<QWidget*> opened{
+            s.h.windows->find<views::Form2>(), s.h.windows->find<views::Form12>(),
+            s.h.windows->find<views::Form7>(), s.h.windows->find<views::Form3>()};
+        for (QWidget* window : opened) {
+            QVERIFY(window && window->isVisible());
+            QCOMPARE(window->windowHandle()->transientParent(), s.form->windowHandle());
+            QVERIFY(window->isWindow());
+        }
     }
 
     void endCommandAsksToEndTheProgram() {

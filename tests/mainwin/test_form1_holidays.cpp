@@ -8,6 +8,8 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using testing::settingsWith;
@@ -24,6 +26,25 @@ bool menuOpensOn(Started& s, QWidget* w) {
     QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
     QCoreApplication::sendEvent(w, &e);
     return s.form->mnuHoliday->isVisible();
+}
+
+QByteArray bytesOf(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void put(const QString& path, const QByteArray& bytes,
+         QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner) {
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    QVERIFY(file.setPermissions(permissions));
+}
+
+// The login entry of a home folder of the test's own, the launcher in its bin/.
+mainwin::AutostartPlace loginEntryIn(const QTemporaryDir& home) {
+    return mainwin::autostartPlaceFor(home.path(), QString(), home.filePath(QStringLiteral("bin")));
 }
 
 platform::VbColor overlayColour(const Started& s, int day) {
@@ -48,8 +69,10 @@ private slots:
         QVERIFY(menuOpensOn(s, s.form->WeekdayPanel[1]));
         QVERIFY(!menuOpensOn(s, s.form->Image1));
         QVERIFY(!menuOpensOn(s, s.form->SSPanel51));
-        QCOMPARE(s.form->mnuHoliday->actions(), QList<QAction*>{s.form->mnuCurrentLaw});
+        QCOMPARE(s.form->mnuHoliday->actions(),
+                 QList<QAction*>({s.form->mnuCurrentLaw, s.form->mnuLoginMemo}));
         QCOMPARE(s.form->mnuCurrentLaw->text(), QStringLiteral("祝日は現行の法律で表示"));
+        QCOMPARE(s.form->mnuLoginMemo->text(), QStringLiteral("ログイン時にメモを表示"));
         QVERIFY(!s.form->mnuCurrentLaw->isChecked());
     }
 
@@ -106,6 +129,66 @@ private slots:
         QCOMPARE(s.cellOfDay(6)->foreColor(), colors::Red); // substitute for the 3rd
         QCOMPARE(s.cellOfDay(6)->accessibleName(), QStringLiteral("5月6日 水曜日 振替休日"));
         QCOMPARE(s.cellOfDay(7)->foreColor(), colors::Black);
+    }
+
+    // The item shows the login entry as it stands when the menu opens, and switches only ours.
+    void loginMemoItem_data() {
+        QTest::addColumn<QString>("before"); // "ours", "user" or empty
+        QTest::addColumn<bool>("launcher");  // installed beside the program
+        QTest::addColumn<bool>("checked");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("a new user") << QString() << true << false << true;
+        QTest::newRow("ours") << QStringLiteral("ours") << true << true << true;
+        QTest::newRow("ours, the program removed")
+            << QStringLiteral("ours") << false << true << true;
+        QTest::newRow("the user's own") << QStringLiteral("user") << true << false << false;
+        QTest::newRow("no launcher beside the program") << QString() << false << false << false;
+    }
+
+    void loginMemoItem() {
+        QFETCH(QString, before);
+        QFETCH(bool, launcher);
+        QFETCH(bool, checked);
+        QFETCH(bool, enabled);
+        Started s(QDate(2026, 9, 10));
+        s.form->show();
+        QTemporaryDir home;
+        s.form->LoginEntry = loginEntryIn(home);
+        const mainwin::AutostartPlace& place = s.form->LoginEntry;
+        if (launcher)
+            put(place.launcher, "#!/bin/sh\n", QFile::ReadOwner | QFile::ExeOwner);
+        const QByteArray ours = mainwin::autostartEntryText(place.launcher);
+        if (before == QStringLiteral("ours"))
+            put(place.entry, ours);
+        else if (before == QStringLiteral("user"))
+            put(place.entry, "[Desktop Entry]\nType=Application\nExec=tabslip /S\n");
+        const QByteArray original = bytesOf(place.entry);
+
+        QVERIFY(menuOpensOn(s, s.form->SSPanel50));
+        QCOMPARE(s.form->mnuLoginMemo->isChecked(), checked);
+        QCOMPARE(s.form->mnuLoginMemo->isEnabled(), enabled);
+
+        s.form->mnuLoginMemo->trigger();
+        const bool on = enabled ? !checked : checked;
+        QCOMPARE(s.form->mnuLoginMemo->isChecked(), on);
+        QCOMPARE(bytesOf(place.entry), !enabled ? original : on ? ours : QByteArray("<missing>"));
+        if (enabled && launcher) {
+            s.form->mnuLoginMemo->trigger();
+            QCOMPARE(bytesOf(place.entry), checked ? ours : QByteArray("<missing>"));
+        }
+        QVERIFY(s.h.dialogs.asked.isEmpty());
+    }
+
+    void unwritableLoginEntryIsReported() {
+        Started s(QDate(2026, 9, 10));
+        QTemporaryDir home;
+        s.form->LoginEntry = loginEntryIn(home);
+        put(s.form->LoginEntry.launcher, "#!/bin/sh\n", QFile::ReadOwner | QFile::ExeOwner);
+        put(home.filePath(QStringLiteral(".config/autostart")), "not a folder");
+        s.form->mnuLoginMemo->trigger();
+        QVERIFY(!s.form->mnuLoginMemo->isChecked());
+        QCOMPARE(s.h.dialogs.asked.size(), 1);
+        QCOMPARE(s.h.dialogs.asked[0].title, QStringLiteral("エラー"));
     }
 
     // The choice is in force for this run even when it cannot be kept, and the user is told.

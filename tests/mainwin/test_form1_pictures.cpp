@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 using testing::settingsWith;
@@ -102,6 +104,40 @@ private slots:
         s.form->SSCheck[2]->setValue(true);
         QCOMPARE(s.form->leftTwips() + s.form->outerWidthTwips(), s.h.state.MaxFormWidth);
         QCOMPARE(s.form->topTwips() + s.form->outerHeightTwips(), s.h.state.MaxFormHeight);
+    }
+
+    // At its own size a picture larger than the screen costs what the window shows, not the
+    // whole picture; back to the design box, the box holds no more than its own size.
+    void ownSizeHoldsWhatTheWindowShows() {
+        testing::Harness files;
+        QStringList settings = monthlyPictures(files);
+        settings[12] = writePicture(files, QStringLiteral("huge.bmp"), {3000, 2400}, Qt::red);
+        settings[1] = writePicture(files, QStringLiteral("jan.bmp"), {2800, 2600}, Qt::blue);
+        Started s(QDate(2026, 12, 11), settings);
+        const QSize designBox = s.form->Image1->size();
+        s.form->SSCheck[2]->setValue(true);
+        const auto shows = [&s](QColor colour) {
+            const QImage window = s.form->grab().toImage();
+            const QSize held = s.form->Image1->decodedSize();
+            QVERIFY(!held.isEmpty());
+            QVERIFY2(held.width() <= window.width() && held.height() <= window.height(),
+                     qPrintable(QStringLiteral("%1x%2").arg(held.width()).arg(held.height())));
+            const QPoint corner = s.form->Image1->geometry().bottomRight();
+            const QPoint inside(std::min(corner.x(), window.width()) - 2,
+                                std::min(corner.y(), window.height()) - 2);
+            QCOMPARE(window.pixelColor(inside), colour);
+        };
+        shows(Qt::red);
+        if (QTest::currentTestFailed())
+            return;
+        s.form->VScroll2->setValue(1); // January's picture, loaded at its own size
+        shows(Qt::blue);
+        if (QTest::currentTestFailed())
+            return;
+        s.form->SSCheck[2]->setValue(false);
+        QCOMPARE(s.form->Image1->size(), designBox);
+        const QSize held = s.form->Image1->decodedSize();
+        QVERIFY(held.width() <= designBox.width() && held.height() <= designBox.height());
     }
 
     void seasonAndFixedModes_data() {

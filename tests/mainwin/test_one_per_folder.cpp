@@ -1,5 +1,6 @@
 // The calendar program itself, started twice: one copy runs per folder.
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +16,10 @@ private slots:
         QDir base(base_->path());
         QVERIFY(base.mkdir(u"runtime"_s) && base.mkdir(u"state"_s) && base.mkdir(u"a"_s) &&
                 base.mkdir(u"b"_s));
+        // A runtime folder others may enter is refused.
+        QVERIFY(QFile::setPermissions(base.filePath(u"runtime"_s), QFileDevice::ReadOwner |
+                                                                       QFileDevice::WriteOwner |
+                                                                       QFileDevice::ExeOwner));
     }
     void cleanup() {
         for (QProcess* p : std::as_const(started_)) {

@@ -92,6 +92,8 @@ private slots:
                                                 QStringLiteral(" 24"), QStringLiteral(" 9")}));
         QVERIFY(editor->importantBox->value());
         QCOMPARE(editor->Text5->text(), seconds);
+        // A long period shows from its start, so " 2.777778" does not read as 777778.
+        QCOMPARE(editor->Text5->cursorPosition(), 0);
         QCOMPARE(world.memos.Options.CycleTicks, qint16(ticksAfterLoad));
         QVERIFY(editor->cycleOnBox->value());
         QVERIFY(editor->deadlineBox->value());

@@ -1,4 +1,5 @@
 #include "memo_fixtures.h"
+#include "memo_specs.h"
 #include "tests/support/suites.h"
 
 #include "memo/memo_editing.h"
@@ -15,6 +16,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+#include <utility>
+
 using namespace memo;
 using namespace memo_test;
 using namespace Qt::Literals::StringLiterals;
@@ -23,60 +27,20 @@ namespace {
 
 const QDateTime Now(QDate(2026, 12, 11), QTime(10, 0));
 
-// "Text" for an undated memo, "Text@2026-12-24-9" for a dated one.
-MemoEntry memoFrom(const QString& spec) {
-    const QStringList parts = spec.split(u'@');
-    if (parts.size() == 1)
-        return undated(spec);
-    const QStringList date = parts[1].split(u'-');
-    return dated(parts[0], qint16(date[0].toInt()), qint16(date[1].toInt()),
-                 qint16(date[2].toInt()), qint16(date[3].toInt()));
-}
+// Message boxes answered by their first button, the first of them open while the other
+// program saves the file.
+class SavesWhileAsking : public platform::Messages {
+public:
+    platform::ScriptedDialogs dialogs;
+    std::function<void()> whileOpen;
 
-QString specOf(const MemoEntry& memo) {
-    if (isUndated(memo))
-        return memo.Text;
-    return u"%1@%2-%3-%4-%5"_s.arg(memo.Text)
-        .arg(memo.Year)
-        .arg(memo.Month)
-        .arg(memo.Day)
-        .arg(memo.Hour);
-}
-
-// Memos as a file read gives them, ReadFrom numbering them.
-MemoList readList(const QStringList& specs) {
-    MemoList list;
-    for (const QString& spec : specs) {
-        insertMemoAt(list, list.MemoCount + 1, memoFrom(spec));
-        list.ReadFrom[size_t(list.MemoCount)] = list.MemoCount;
+    platform::Answer message(const QString& text, platform::Buttons buttons, const QString& title,
+                             platform::Icon icon) override {
+        if (const std::function<void()> save = std::exchange(whileOpen, {}))
+            save();
+        return dialogs.message(text, buttons, title, icon);
     }
-    return list;
-}
-
-// "2:Text": this program's memo that was memo 2 of the file; "0:Text" one made here.
-MemoList mineList(const QStringList& specs) {
-    MemoList list;
-    for (const QString& spec : specs) {
-        const qsizetype colon = spec.indexOf(u':');
-        insertMemoAt(list, list.MemoCount + 1, memoFrom(spec.mid(colon + 1)));
-        list.ReadFrom[size_t(list.MemoCount)] = qint16(spec.left(colon).toInt());
-    }
-    return list;
-}
-
-QStringList specsOf(const std::vector<MemoEntry>& memos) {
-    QStringList specs;
-    for (const MemoEntry& memo : memos)
-        specs << specOf(memo);
-    return specs;
-}
-
-QByteArray fileOf(const MemoList& list, const MemoOptions& options = MemoOptions{}) {
-    QByteArray bytes;
-    for (const QString& line : memoFileLines(1080, 1500, options, list))
-        bytes += line.toUtf8() + "\r\n";
-    return bytes;
-}
+};
 
 QStringList backups(const QString& folder) {
     return QDir(folder).entryList({u"*.bak"_s}, QDir::Files);
@@ -125,11 +89,19 @@ private slots:
             "A@2026-12-31-9 B", "N", "A@2026-12-31-9 B", 1);
         row("both changed alike: nothing asked", "A", "1:A@2027-1-1-0", "A@2027-1-1-0", "",
             "A@2027-1-1-0", 0);
-        row("my change outlives their removal", "A B", "1:X 2:B", "B", "", "X B", 0);
+        row("their removal, my change: kept", "A B", "1:X 2:B", "B", "Y", "X B", 1);
+        row("their removal, my change: removed", "A B@2027-1-1-0", "1:A@2027-1-2-0 2:B@2027-1-1-0",
+            "B@2027-1-1-0", "N", "B@2027-1-1-0", 1);
         row("their change outlives my removal", "A@2026-12-24-9 B", "2:B", "A@2026-12-24-10 B", "",
             "A@2026-12-24-10 B", 0);
-        row("their new text: both versions stay", "A", "1:A@2027-1-1-0", "Z", "", "Z A@2027-1-1-0",
-            0);
+        // A memo whose text changed is known by its place between the same neighbours.
+        row("both changed the text: mine kept", "A B C", "1:A 2:X 3:C", "A Z C", "Y", "A X C", 1);
+        row("their new text, my new date: theirs kept", "A", "1:A@2027-1-1-0", "Z", "N", "Z", 1);
+        row("their new text only", "A B", "1:A 2:B", "A Z", "", "A Z", 0);
+        row("their new text, my removal", "A B", "1:A", "A Z", "", "A Z", 0);
+        // Where memos were added or removed beside it, the place says nothing.
+        row("they inserted beside their change", "A B C", "1:A 2:B@2027-1-1-0 3:C", "A X Y C", "N",
+            "A X Y C", 1);
         row("twin memos, one removed here", "A A", "1:A", "A A T", "", "A T", 0);
     }
     void mergesBothSides() {
@@ -253,6 +225,54 @@ private slots:
         QCOMPARE(memoTexts(state.List), memoTexts(saved));
         QCOMPARE(options.WanderOn, qint16(1));
         QVERIFY(dialogs.asked.isEmpty());
+    }
+
+    // The other program saves while the question or the notice of a damaged file is open:
+    // its memo C is merged too, and nothing answered is asked again.
+    void saveDuringAQuestionIsMerged_data() {
+        QTest::addColumn<QByteArray>("read");
+        QTest::addColumn<QStringList>("mine");
+        QTest::addColumn<QByteArray>("theirs"); // saved before this program's save began
+        QTest::addColumn<QByteArray>("during"); // saved while the first box was open
+        QTest::addColumn<QStringList>("saved");
+        QTest::addColumn<QString>("question"); // a part of the one box shown
+        const auto file = [](const QStringList& specs) { return fileOf(readList(specs)); };
+        QTest::newRow("both changed one memo")
+            << file({u"A@2026-12-24-9"_s, u"B"_s}) << QStringList{u"1:A@2026-12-25-9"_s, u"2:B"_s}
+            << file({u"A@2026-12-31-9"_s, u"B"_s}) << file({u"A@2026-12-31-9"_s, u"B"_s, u"C"_s})
+            << QStringList{u"A@2026-12-25-9"_s, u"B"_s, u"C"_s} << u"でも変更されて"_s;
+        QTest::newRow("removed there, changed here")
+            << file({u"A"_s, u"B"_s}) << QStringList{u"1:A@2027-1-1-0"_s, u"2:B"_s}
+            << file({u"B"_s}) << file({u"B"_s, u"C"_s})
+            << QStringList{u"A@2027-1-1-0"_s, u"B"_s, u"C"_s} << u"削除されて"_s;
+        QTest::newRow("damaged file")
+            << QByteArray("1\r\n") << QStringList{u"0:mine"_s} << QByteArray("1\r\n")
+            << file({u"C"_s}) << QStringList{u"C"_s, u"mine"_s} << u".bak"_s;
+    }
+    void saveDuringAQuestionIsMerged() {
+        QFETCH(QByteArray, read);
+        QFETCH(QStringList, mine);
+        QFETCH(QByteArray, theirs);
+        QFETCH(QByteArray, during);
+        QFETCH(QString, question);
+        putBytes(path(), read);
+        MemoState state;
+        LoadMemoFile(VeldorMemo, path(), state.ReadList, state.ReadOptions);
+        state.List = mineList(mine);
+        state.Options = state.ReadOptions;
+        putBytes(path(), theirs);
+        SavesWhileAsking messages;
+        messages.whileOpen = [&] { putBytes(path(), during); };
+
+        QVERIFY(SaveMemos(VeldorMemo, path(), 1080, 1500, u"2", state, messages, Now).ok);
+        MemoList saved;
+        MemoOptions options;
+        LoadMemoFile(VeldorMemo, path(), saved, options);
+        QTEST(specsOf(saved), "saved");
+        QCOMPARE(specsOf(state.List), specsOf(saved));
+        QCOMPARE(messages.dialogs.asked.size(), 1);
+        QVERIFY2(messages.dialogs.asked[0].text.contains(question),
+                 qPrintable(messages.dialogs.asked[0].text));
     }
 
     // Nothing is dropped to stay within 50 memos: the save is refused and says how many.

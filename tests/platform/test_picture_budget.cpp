@@ -1,9 +1,11 @@
 #include "platform/picture_budget.h"
 #include "platform/picture_file.h"
+#include "tests/platform/gif_fixtures.h"
 #include "tests/platform/jpeg_fixtures.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/suites.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTest>
 
@@ -24,6 +26,26 @@ QByteArray progressiveWithScans(int scans, QSize size = QSize(64, 48)) {
     const QByteArray file = testing::withClaimedSize(
         testing::jpegBytes(gradient(QSize(64, 48)), true), size.width(), size.height());
     return testing::withRepeatedLastScan(file, scans - int(file.count("\xFF\xDA")));
+}
+
+// A picture of `size` in the format of `name`'s ending, as a camera or an editor writes one:
+// stripes of a few colours. The JPEG files keep the data of a small one, which libjpeg pads
+// out to the size their header gives.
+QByteArray largePicture(const QString& name, QSize size) {
+    if (name.endsWith(QLatin1String(".gif")))
+        return testing::gifBytes(size, {qRgb(200, 30, 30), qRgb(30, 30, 200), qRgb(240, 240, 240)},
+                                 [](int x, int y) { return ((x / 64) + (y / 48)) % 3; });
+    if (name.endsWith(QLatin1String(".jpg")))
+        return testing::withClaimedSize(
+            testing::jpegBytes(gradient(QSize(64, 48)), name.startsWith(QLatin1String("prog"))),
+            size.width(), size.height());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(qRgb(30, 30, 200));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, name.endsWith(QLatin1String(".png")) ? "PNG" : "BMP");
+    return bytes;
 }
 
 } // namespace
@@ -73,6 +95,37 @@ private slots:
             QCOMPARE(picture->image.size(), box);
         const auto part = readPicturePart(out.fileName(), QRectF(QPointF(0, 0), box), box);
         QCOMPARE(bool(part), readable);
+    }
+
+    // The largest pictures cameras and editors make read in every format, for a box, and at
+    // their own size as far as a screen shows them.
+    void readsTheLargestPicturesMadeByCameras_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("gif 6000 x 6000") << QStringLiteral("square.gif") << QSize(6000, 6000);
+        QTest::newRow("gif 8000 x 6000") << QStringLiteral("wide.gif") << QSize(8000, 6000);
+        QTest::newRow("png 8000 x 6000") << QStringLiteral("wide.png") << QSize(8000, 6000);
+        QTest::newRow("bitmap 8000 x 6000") << QStringLiteral("wide.bmp") << QSize(8000, 6000);
+        QTest::newRow("jpeg 8000 x 6000") << QStringLiteral("wide.jpg") << QSize(8000, 6000);
+        QTest::newRow("progressive jpeg 8000 x 6000")
+            << QStringLiteral("progressive.jpg") << QSize(8000, 6000);
+    }
+    void readsTheLargestPicturesMadeByCameras() {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        testing::TemporaryCurrentDir dir;
+        const QByteArray bytes = largePicture(name, size);
+        QFile out(name);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size());
+        out.close();
+        QCOMPARE(readPictureSize(name), std::optional<QSize>(size));
+        const auto box = readPicture(name, [](QSize) { return QSize(169, 249); });
+        QVERIFY(box);
+        QCOMPARE(box->image.size(), QSize(169, 249));
+        const QSize screen(1920, 1080);
+        const auto seen = readPicturePart(name, QRectF(QPointF(-100, -200), QSizeF(size)), screen);
+        QVERIFY(seen);
+        QCOMPARE(seen->image.size(), screen);
     }
 };
 

@@ -1,4 +1,6 @@
+#include "platform/picture_file.h"
 #include "platform/picture_view.h"
+#include "tests/platform/jpeg_fixtures.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/suites.h"
 
@@ -19,6 +21,31 @@ QString writeHalves(const QString& name) {
             picture.setPixelColor(x, y, Qt::blue);
     picture.save(name);
     return name;
+}
+
+// A 600 × 400 picture whose every pixel differs from its neighbours, in colour too, so that a
+// pixel out of place or a JPEG decoded another way shows.
+QImage busyPicture() {
+    QImage picture(600, 400, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y,
+                             qRgb((x * 7 + y) & 0xFF, (y * 5 + x * 3) & 0xFF, (x ^ y) & 0xFF));
+    return picture;
+}
+
+// Whether the window shows the picture, as decoded whole, where the view at its own size puts
+// it: the view's inside from `inside` on, in window coordinates, its top left picture pixel at
+// `corner`.
+bool showsPictureAt(const QImage& window, const QImage& whole, const QRect& inside, QPoint corner) {
+    const QRect seen = inside.intersected(window.rect());
+    for (int y = seen.top(); y <= seen.bottom(); ++y)
+        for (int x = seen.left(); x <= seen.right(); ++x)
+            if (window.pixel(x, y) != whole.pixel(x - corner.x(), y - corner.y())) {
+                qWarning("window pixel %d,%d differs", x, y);
+                return false;
+            }
+    return true;
 }
 
 // A view receiving the presses its picture lets through.
@@ -78,8 +105,66 @@ private slots:
         QCOMPARE(view.decodedSize(), QSize(80, 150));
         view.place(QRect(0, 0, 602, 152));
         QCOMPARE(view.decodedSize(), QSize(400, 150));
+    }
+
+    void ownSizeShowsWhatTheWholePictureWould_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("bitmap") << QStringLiteral("busy.bmp");
+        QTest::newRow("png") << QStringLiteral("busy.png");
+        QTest::newRow("jpeg") << QStringLiteral("busy.jpg");
+        QTest::newRow("progressive jpeg") << QStringLiteral("progressive.jpg");
+    }
+    // At its own size the view decodes only the part of the picture its window shows, and that
+    // part is what the whole picture shows there; a move brings another part into sight.
+    void ownSizeShowsWhatTheWholePictureWould() {
+        QFETCH(QString, name);
+        testing::TemporaryCurrentDir dir;
+        const QImage picture = busyPicture();
+        QFile jpeg(QStringLiteral("busy.jpg"));
+        QVERIFY(jpeg.open(QIODevice::WriteOnly) && jpeg.write(testing::jpegBytes(picture)) > 0);
+        jpeg.close();
+        QFile progressive(QStringLiteral("progressive.jpg"));
+        QVERIFY(progressive.open(QIODevice::WriteOnly) &&
+                progressive.write(testing::jpegBytes(picture, true)) > 0);
+        progressive.close();
+        QVERIFY(picture.save(QStringLiteral("busy.bmp")) &&
+                picture.save(QStringLiteral("busy.png")));
+        const auto whole = readPicture(name);
+        QVERIFY(whole);
+
+        QWidget window;
+        window.resize(250, 150);
+        auto* view = new PictureView(&window);
+        view->setFrameStyle(QFrame::Box | QFrame::Plain);
+        view->setStretch(false);
+        view->setGeometry(40, 30, 600, 400);
+        QVERIFY(view->loadPicture(name));
+        QCOMPARE(view->pictureSize(), QSize(600, 400));
+        QVERIFY(view->decodedSize().width() <= 250 && view->decodedSize().height() <= 150);
+        QVERIFY(showsPictureAt(window.grab().toImage(), whole->image, QRect(41, 31, 598, 398),
+                               QPoint(41, 30)));
+        view->move(-300, -200);
+        QVERIFY(showsPictureAt(window.grab().toImage(), whole->image, QRect(-299, -199, 598, 398),
+                               QPoint(-299, -200)));
+        QVERIFY(view->decodedSize().width() <= 250 && view->decodedSize().height() <= 150);
+        // A picture that cannot be read keeps the one shown.
+        QVERIFY(!view->loadPicture(QStringLiteral("missing.bmp")));
+        QCOMPARE(view->pictureSize(), QSize(600, 400));
+    }
+
+    // Another way of showing lets go of the pixels held for the old one: a view back from its
+    // own size to stretched, placed smaller, holds no more than its new size.
+    void anotherWayOfShowingLetsGoOfThePixels() {
+        testing::TemporaryCurrentDir dir;
+        PictureView view;
+        view.setGeometry(0, 0, 400, 300);
         view.setStretch(false);
+        QVERIFY(view.loadPicture(writeHalves(QStringLiteral("halves.bmp"))));
+        view.grab();
         QCOMPARE(view.decodedSize(), QSize(400, 300));
+        view.setStretch(true);
+        view.place(QRect(0, 0, 100, 50));
+        QCOMPARE(view.decodedSize(), QSize(100, 50));
     }
 
     void paintsThePictureStretchedInsideTheFrame_data() {

@@ -3,6 +3,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
+#include "platform/window_frame.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/glyph_stems.h"
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 #include <cerrno>
 
@@ -34,6 +36,7 @@ private slots:
     void fontFacesMapToIpa_data();
     void fontFacesMapToIpa();
     void onTopKeepsWindowShownInPlace();
+    void ownedWindowStaysOwnedThroughOnTop();
     void printsToPdfWithoutPrinter();
     void printsTextPageAsTextOnPdf();
     void printedBoldIsAsHeavyAsOnScreen();
@@ -146,6 +149,24 @@ void ServicesTest::onTopKeepsWindowShownInPlace() {
     QWidget hidden;
     screen.setOnTop(hidden, true);
     QVERIFY(!hidden.isVisible());
+}
+
+// Staying on top changes a window's flags; the window it opened stays owned by it, and an
+// owned window keeps its owner when it stays on top itself.
+void ServicesTest::ownedWindowStaysOwnedThroughOnTop() {
+    QWidget owner;
+    QWidget owned;
+    setOwner(owned, owner);
+    owner.show();
+    owned.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&owned));
+    QtScreen screen;
+    screen.setOnTop(owner, true);
+    screen.setOnTop(owned, true);
+    QVERIFY(owner.windowHandle() && owned.windowHandle());
+    QCOMPARE(owned.windowHandle()->transientParent(), owner.windowHandle());
+    screen.setOnTop(owner, false);
+    QCOMPARE(owned.windowHandle()->transientParent(), owner.windowHandle());
 }
 
 void ServicesTest::printsToPdfWithoutPrinter() {

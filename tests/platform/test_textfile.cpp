@@ -393,6 +393,8 @@ void TextFileTest::newFilesArePrivateReplacedFilesKeepTheirMode_data() {
     QTest::newRow("shared for reading") << 0644 << 0644;
     QTest::newRow("group may write") << 0660 << 0660;
     QTest::newRow("owner only, read-only for the group") << 0640 << 0640;
+    // The superuser may write any file: what the owner may do is the file's mode, not access.
+    QTest::newRow("owner reads, group writes") << 0460 << 0460;
 }
 
 void TextFileTest::newFilesArePrivateReplacedFilesKeepTheirMode() {

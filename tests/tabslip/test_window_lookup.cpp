@@ -2,13 +2,11 @@
 
 #include "platform/window_lookup.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
 
 using platform::decodeCompoundText;
-using platform::InstanceLock;
 
 Q_DECLARE_METATYPE(std::optional<QString>)
 
@@ -54,28 +52,6 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(std::optional<QString>, text);
         QCOMPARE(decodeCompoundText(bytes), text);
-    }
-
-    void onlyOneHolderOfTheLock() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        {
-            const InstanceLock first(QStringLiteral("tabslip"), dir.path());
-            QVERIFY(!first.heldByAnother());
-            const InstanceLock second(QStringLiteral("tabslip"), dir.path());
-            QVERIFY(second.heldByAnother());
-            const InstanceLock otherName(QStringLiteral("veldor"), dir.path());
-            QVERIFY(!otherName.heldByAnother());
-        }
-        const InstanceLock afterTheFirstEnded(QStringLiteral("tabslip"), dir.path());
-        QVERIFY(!afterTheFirstEnded.heldByAnother());
-    }
-
-    void aLockThatCannotBeMadeKeepsNobodyOut() {
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const InstanceLock lock(QStringLiteral("tabslip"), dir.filePath(QStringLiteral("gone")));
-        QVERIFY(!lock.heldByAnother());
     }
 
     // These tests run offscreen: the program's windows are not on any X display.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QImage>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -240,6 +241,64 @@ private slots:
         Dialog::clickItem(w->Dir1, Dialog::folderLine(w->Dir1, here));
         QCOMPARE(w->Dir1->path(), here);
         QCOMPARE(w->File1->count(), 3);
+    }
+
+    // Every sub-folder line opens its own folder, not one below its previous sibling.
+    void folderLines_data() {
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("open");
+        QTest::addColumn<QStringList>("subFolders");
+        QTest::newRow("three at the top")
+            << QStringList{QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("c")}
+            << QString()
+            << QStringList{QStringLiteral("a"), QStringLiteral("B"), QStringLiteral("c")};
+        QTest::newRow("two levels down")
+            << QStringList{QStringLiteral("2025/08/x"), QStringLiteral("2025/旅行"),
+                           QStringLiteral("2025/家族 写真")}
+            << QStringLiteral("2025")
+            << QStringList{QStringLiteral("08"), QStringLiteral("家族 写真"),
+                           QStringLiteral("旅行")};
+        QTest::newRow("the deepest")
+            << QStringList{QStringLiteral("p/q/r/s"), QStringLiteral("p/q/r/t")}
+            << QStringLiteral("p/q/r") << QStringList{QStringLiteral("s"), QStringLiteral("t")};
+    }
+    void folderLines() {
+        QFETCH(QStringList, folders);
+        QFETCH(QString, open);
+        QFETCH(QStringList, subFolders);
+        QTemporaryDir root;
+        for (const QString& folder : folders)
+            QVERIFY(QDir(root.path()).mkpath(folder));
+        const QString openPath = QDir::cleanPath(root.path() + u'/' + open);
+        const QList<views::FolderLine> lines = views::folderLines(openPath);
+        const int depth = int(openPath.count(u'/')) + 1;
+        QCOMPARE(lines.size(), depth + subFolders.size());
+        QCOMPARE(lines[depth - 1].path, openPath);
+        for (int i = 0; i < subFolders.size(); ++i) {
+            const views::FolderLine& line = lines[depth + i];
+            QCOMPARE(line.name, subFolders[i]);
+            QCOMPARE(line.path, openPath + u'/' + subFolders[i]);
+            QCOMPARE(line.depth, depth);
+            QVERIFY(QFileInfo(line.path).isDir());
+        }
+    }
+
+    // The second and the last sub-folder of a folder open with a click, as the first does.
+    void opensEverySubFolder() {
+        Dialog d;
+        QVERIFY(QDir().mkpath(d.h.path(QStringLiteral("zeta/inner"))));
+        QVERIFY(makePicture(d.h.path(QStringLiteral("zeta/z.jpg")), "JPG"));
+        Form2* w = d.open();
+        const QString here = QDir::cleanPath(d.h.current.path());
+        Dialog::clickItem(w->Dir1, Dialog::folderLine(w->Dir1, d.driveB));
+        QCOMPARE(w->Dir1->path(), QDir::cleanPath(d.driveB));
+        QCOMPARE(w->File1->item(0)->text(), QStringLiteral("only.jpg"));
+        Dialog::clickItem(w->Dir1, Dialog::folderLine(w->Dir1, here));
+        QCOMPARE(w->Dir1->item(w->Dir1->count() - 1)->text().trimmed(), QStringLiteral("zeta"));
+        Dialog::clickRow(w->Dir1, w->Dir1->count() - 1);
+        QCOMPARE(w->Dir1->path(), here + QStringLiteral("/zeta"));
+        QCOMPARE(w->File1->count(), 1);
+        QCOMPARE(w->File1->item(0)->text(), QStringLiteral("z.jpg"));
     }
 
     // A name whose path the settings file could not hold as it is, because it has a line break

@@ -4,6 +4,7 @@
 #include "core/diary_file.h"
 #include "month_world.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
@@ -84,6 +85,34 @@ private slots:
         QTEST(w->Text2->text(), "holiday");
         QCOMPARE(w->Text1->toPlainText(), QStringLiteral("一行目\n二行目"));
         QCOMPARE(w->Text1->document()->blockCount(), 2);
+    }
+
+    // A long holiday name shows from its start, whole in the tooltip; the keyboard goes to
+    // the text box, so what is typed at once lands in the diary.
+    void longHolidayNameAndFocus_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("holiday");
+        QTest::newRow("the enthronement") << 2019 << 5 << 1 << QStringLiteral("天皇の即位の日");
+        QTest::newRow("a royal wedding")
+            << 1959 << 4 << 10 << QStringLiteral("皇太子明仁親王の結婚の儀");
+    }
+    void longHolidayNameAndFocus() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, holiday);
+        Diary d(year, month);
+        d.h.state.Holidays = core::HolidayRules::CurrentLaw;
+        Form3* w = d.open(day);
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QCOMPARE(w->Text2->text(), holiday);
+        QCOMPARE(w->Text2->toolTip(), holiday);
+        QCOMPARE(w->Text2->cursorPosition(), 0);
+        QCOMPARE(QApplication::focusWidget(), w->Text1);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        QCOMPARE(w->Text1->toPlainText(), QStringLiteral("abc"));
     }
 
     // Another day clicked while the window is open: its text replaces the unsaved edit.
@@ -249,9 +278,11 @@ private slots:
         QCOMPARE(told.title, QStringLiteral("メッセージ"));
         QVERIFY2(told.text.contains(d.h.path(MonthFile)) && told.text.contains(copy),
                  qPrintable(told.text));
+        // The lines from the mistyped marker on stay in the file as they were.
         QCOMPARE(testing::fileBytes(d.h.path(MonthFile)),
                  testing::monthFileBytes({QStringLiteral("@01"), QStringLiteral("a"),
-                                          QStringLiteral("@11"), QStringLiteral("十一日")}));
+                                          QStringLiteral("@11"), QStringLiteral("十一日"),
+                                          QStringLiteral("@99"), QStringLiteral("nine")}));
         QVERIFY(!d.h.windows->isLoaded<Form3>());
     }
 

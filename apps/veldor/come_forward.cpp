@@ -1,0 +1,14 @@
+#include "apps/veldor/come_forward.h"
+
+#include "mainwin/form1.h"
+#include "platform/window_registry.h"
+
+void bringMainWindowForward(platform::WindowRegistry& windows) {
+    mainwin::Form1* window = windows.show<mainwin::Form1>();
+    if (!window)
+        return;
+    if (window->isMinimized())
+        window->showNormal();
+    window->raise();
+    window->activateWindow();
+}
