@@ -23,9 +23,12 @@ namespace {
 
 // Tells the X window manager which window owns this one, so that it keeps it above its owner.
 void markOwned(QWindow& window) {
+    // Other platforms may answer for X11 too (offscreen does) without being on an X display.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     const QWindow* owner = window.transientParent();
-    if (!x11 || !owner)
+    if (!x11 || !x11->connection() || !owner)
         return;
     const auto ownerId = xcb_window_t(owner->winId());
     xcb_change_property(x11->connection(), XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()),

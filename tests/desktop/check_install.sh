@@ -148,9 +148,10 @@ mkdir -p "$tmp/home4/Veldor" "$tmp/home4/Pictures"
 cp "$prefix/share/veldor/pictures/fixed.jpg" "$tmp/home4/Pictures/"
 launch "$tmp/home4" || fail "the installed tabslip did not start"
 [ -z "$(ls -A "$tmp/home4/Veldor")" ] || fail "an existing ~/Veldor was filled"
-# Started from the menu on a display, each program's window carries its icon.
+# Started from the menu on a display, each program's window carries its icon (on X, whatever
+# platform the other tests use).
 for program in veldor tabslip; do
-    icon=$(HOME="$tmp/home5" XDG_DATA_DIRS="$prefix/share:/usr/share" xvfb-run -a \
+    icon=$(HOME="$tmp/home5" XDG_DATA_DIRS="$prefix/share:/usr/share" QT_QPA_PLATFORM=xcb xvfb-run -a \
         bash "$(dirname "$0")/window_icon.sh" "$program" "$prefix/bin/veldor-launch" "$program" ${switch[$program]}) ||
         fail "$program showed no window: $icon"
     grep -qP '^_NET_WM_ICON\(CARDINAL\) =\s*Icon \(\d+ x \d+\)' <<<"$icon" || fail "$program window icon: $icon"
