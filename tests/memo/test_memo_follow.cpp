@@ -1,4 +1,4 @@
-#include "memo_specs.h"
+#include "memo_cases.h"
 #include "memo_window_world.h"
 #include "tests/support/suites.h"
 

@@ -1,5 +1,5 @@
+#include "memo_cases.h"
 #include "memo_fixtures.h"
-#include "memo_specs.h"
 #include "tests/support/suites.h"
 
 #include "memo/memo_editing.h"
