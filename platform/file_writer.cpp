@@ -93,22 +93,6 @@ private:
     QByteArray path_;
 };
 
-bool writeAllTo(int fd, const QByteArray& bytes) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
-
 // The new name lasts a crash only once the folder itself is synced.
 void syncFolderOf(const QString& path) {
     const int fd = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
@@ -139,7 +123,7 @@ WriteResult writeFile(const QString& path, const QByteArray& bytes) {
     // A replaced file keeps its mode exactly; a new one stays its owner's alone, as made.
     errno = 0;
     if ((existing && ::fchmod(scratch.fd(), existing->mode) != 0) ||
-        !writeAllTo(scratch.fd(), bytes) || ::fsync(scratch.fd()) != 0 ||
+        !writeAllAt(scratch.fd(), bytes.constData(), bytes.size()) || ::fsync(scratch.fd()) != 0 ||
         !scratch.replace(replaced))
         return writeFailure(path, lastError());
     syncFolderOf(replaced);
