@@ -12,7 +12,7 @@
 #include "platform/screen.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
-#include "platform/window_frame.h"
+#include "platform/window_owner.h"
 #include "platform/window_registry.h"
 #include "views/form2.h"
 #include "views/form3.h"

@@ -4,7 +4,7 @@
 #include "platform/dialogs.h"
 #include "platform/printer.h"
 #include "platform/services.h"
-#include "platform/window_frame.h"
+#include "platform/window_owner.h"
 #include "platform/window_registry.h"
 #include "views/form12.h"
 

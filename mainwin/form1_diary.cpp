@@ -5,7 +5,7 @@
 #include "core/veldor1.h"
 #include "platform/screen.h"
 #include "platform/services.h"
-#include "platform/window_frame.h"
+#include "platform/window_owner.h"
 #include "platform/window_registry.h"
 #include "views/form3.h"
 #include "views/form7.h"

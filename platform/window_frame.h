@@ -14,11 +14,6 @@ enum class Sizing { Fixed, ByUser };
 void setWindowFrame(QWidget& window, Sizing sizing, Qt::WindowFlags buttons,
                     Qt::WindowFlags extra = {});
 
-// Makes `window` a window the owner opened: the window manager keeps it above its owner,
-// also when the owner stays on top, and it stays a window of its own that outlives the owner.
-// Takes effect when the window is next shown.
-void setOwner(QWidget& window, QWidget& owner);
-
 // True for a window set up as Sizing::Fixed.
 bool isFixedSize(const QWidget& window);
 

@@ -20,7 +20,6 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <functional>
 #include <random>
 
 using namespace journeys;
@@ -43,7 +42,12 @@ namespace main_window {
 const QString Title = QStringLiteral("VELDOR Ver.3.6");
 constexpr Place Settings{2400, 2400, 600, 300}; // "設定"
 constexpr Place Quit{2400, 2880, 600, 300};     // "終了"
+constexpr Place Yearly{3240, 600, 504, 264};    // "年間"
+constexpr Place OnTop{960, 3360, 612, 252};     // "前面"
 constexpr Place Memo{2400, 3720, 612, 252};     // "メモ"
+constexpr Place Monthly{240, 3000, 612, 252};   // "月間"
+// Inside the date panel's frame, where the right button opens the window's menu.
+constexpr Place MenuSpot{300, 200, 200, 200};
 
 // The side grid's cell of a day of the month.
 Place dayCell(QDate day) {
@@ -84,6 +88,11 @@ constexpr Place Show{4150, 220, 600, 300};  // "表示"
 constexpr Place Print{4150, 680, 600, 300}; // "印刷"
 constexpr Place Save{4152, 5160, 600, 300}; // "保存"
 } // namespace designer
+
+namespace yearly {
+const QString Title = QStringLiteral("年間カレンダー");
+constexpr Place Close{8040, 6240, 600, 300}; // "中止"
+} // namespace yearly
 
 // The memo pop-ups and editors of both programs.
 namespace memos {
@@ -223,8 +232,10 @@ private slots:
     void firstStartWithPhotosInSubfolders();
     void dailyListFromASubfolderChangesNextDay();
     void diaryEntryOutlivesARestart();
+    void memoReachesTabslipAtLogin();
     void designedPageIsSavedAndPrinted();
     void smallScreenAtScaleTwo();
+    void windowsOfAnOnTopMainWindowStayReachable();
     void memoDeletedInTabslipLeavesVeldor();
 
 private:
@@ -237,6 +248,8 @@ private:
     void giveDecemberAPhoto(const ScreenWindow& dialog, const QList<int>& downs);
     // The memo editor opened from the main window's "メモ" and the pop-up.
     std::optional<ScreenWindow> openVeldorMemoEditor(const ScreenWindow& main, qint64 pid);
+    // Picks the last entry of the main window's right-button menu, the login reminder.
+    void pickLoginMenuEntry(const ScreenWindow& main);
 
     WindowManager windowManager_;
     QTemporaryDir installed_;
@@ -295,6 +308,12 @@ std::optional<ScreenWindow> Journeys::openVeldorMemoEditor(const ScreenWindow& m
         return std::nullopt;
     doubleClick(middleOf(*popup, memos::PopupBackground));
     return waitForWindow(memos::VeldorEditor, pid);
+}
+
+void Journeys::pickLoginMenuEntry(const ScreenWindow& main) {
+    click(middleOf(main, main_window::MenuSpot), 3);
+    // Up in a menu with no entry chosen yet goes to its last entry.
+    keys(QStringLiteral("Up Return"));
 }
 
 // A new user with photos filed in subfolders starts the installed program, sees one of them,
@@ -434,6 +453,61 @@ void Journeys::diaryEntryOutlivesARestart() {
     QCOMPARE(copiedText(*reopened, diary::Text), entry);
 }
 
+// A memo added in Veldor's memo editor shows in Tabslip started as the login entry starts it;
+// the main window's menu switches that entry on and off.
+void Journeys::memoReachesTabslipAtLogin() {
+    UserHome home;
+    QVERIFY(home.isValid());
+    Programs programs(home);
+    QProcess* veldor = startVeldor(programs);
+    const auto main = waitForWindow(main_window::Title, veldor->processId());
+    QVERIFY2(main, "no main window");
+    const auto editor = openVeldorMemoEditor(*main, veldor->processId());
+    QVERIFY2(editor, "no memo editor");
+    const memo::EditorLayout places = memo::editorLayout(memo::VeldorMemo);
+    const QString memoText = QStringLiteral("Dentist 歯医者 15:00");
+    click(middleOf(*editor, memos::place(places.combo)));
+    typeText(memoText);
+    click(middleOf(*editor, memos::place(places.add)));
+    click(middleOf(*editor, memos::place(places.save)));
+    const QString memoFile = home.path(QStringLiteral("Veldor/TABSLIP.DEF"));
+    QVERIFY2(becomes([&] { return fileLines(memoFile).contains(memoText); }),
+             "the memo is not saved");
+
+    const QString entryFile = home.path(QStringLiteral(".config/autostart/tabslip.desktop"));
+    const QString rulesFile = home.path(QStringLiteral("Veldor/VELDOR.INI"));
+    const QByteArray rules = [&] {
+        QFile file(rulesFile);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    const auto rulesKept = [&] {
+        QFile file(rulesFile);
+        return (file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray()) == rules;
+    };
+    QVERIFY(!QFile::exists(entryFile));
+    pickLoginMenuEntry(*main);
+    QVERIFY2(becomes([&] { return QFile::exists(entryFile); }), "the menu writes no login entry");
+    QVERIFY(rulesKept());
+
+    QFile entry(entryFile);
+    QVERIFY(entry.open(QIODevice::ReadOnly));
+    QString exec;
+    for (const QString& line : QString::fromUtf8(entry.readAll()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("Exec=")))
+            exec = line.mid(5);
+    const QStringList command = QProcess::splitCommand(exec);
+    QVERIFY2(!command.isEmpty(), "the login entry starts nothing");
+    QProcess* tabslip =
+        programs.start(command.first(), {command.mid(1), home.path(), Today, 1, {}});
+    const auto popup = waitForWindow(memos::TabslipPopup, tabslip->processId());
+    QVERIFY2(popup, "Tabslip shows no memo");
+    QCOMPARE(copiedText(*popup, memos::textBox(memo::TabslipMemo)), memoText);
+
+    pickLoginMenuEntry(*main);
+    QVERIFY2(becomes([&] { return !QFile::exists(entryFile); }), "the login entry stays");
+    QVERIFY(rulesKept());
+}
+
 // A page designed with December's photo is saved as a bitmap that prints at A4 size and
 // printed to a PDF file without a printer; the messages name both files.
 void Journeys::designedPageIsSavedAndPrinted() {
@@ -544,6 +618,67 @@ void Journeys::smallScreenAtScaleTwo() {
     QVERIFY(answerMessage(QStringLiteral("印刷"), pid));
     QVERIFY(answerMessage(QStringLiteral("印刷"), pid));
     QVERIFY(QFile::exists(home.path(QStringLiteral("Veldor/カレンダー作成.pdf"))));
+}
+
+// With "前面" checked, "設定" and "年間" open above the main window and take clicks where they
+// overlap it; closed by its title bar while "月間" is open, the main window comes back when the
+// program is started again.
+void Journeys::windowsOfAnOnTopMainWindowStayReachable() {
+    UserHome home;
+    QVERIFY(home.isValid());
+    Programs programs(home);
+    QProcess* veldor = startVeldor(programs);
+    const qint64 pid = veldor->processId();
+    const auto first = waitForWindow(main_window::Title, pid);
+    QVERIFY2(first, "no main window");
+    click(middleOf(*first, main_window::OnTop));
+    // Staying on top makes the main window a new X window.
+    QVERIFY(becomes([&] { return !windowShown(main_window::Title) || !clientArea(first->id); }));
+    const auto main = waitForWindow(main_window::Title, pid);
+    QVERIFY2(main, "the main window did not come back on top");
+
+    // Two modes chosen in turn where "設定" overlaps the main window: each click reaches it
+    // when the two pictures differ.
+    QList<QImage> shown;
+    for (const int mode : {2, 1}) { // "四季変更", "毎月変更"
+        const auto dialog = openSettings(*main, pid);
+        QVERIFY2(dialog, "no settings dialog");
+        const QPoint button = middleOf(*dialog, settings::mode(mode));
+        QVERIFY2(main->client.contains(button), "the mode buttons do not overlap the main window");
+        click(button);
+        click(middleOf(*dialog, settings::Confirm));
+        QVERIFY2(becomes([&] { return !windowShown(settings::Title, pid); }),
+                 "確定 did not close 設定");
+        QTest::qWait(500);
+        shown.append(mainPicture(*main));
+    }
+    QVERIFY2(shown[0] != shown[1], "a click on a mode did not reach 設定");
+
+    click(middleOf(*main, main_window::Yearly));
+    const auto year = waitForWindow(yearly::Title, pid);
+    QVERIFY2(year, "no yearly calendar");
+    // The side of the main window the calendar covers: its white page, not the grey window.
+    const QRect covered = year->client.intersected(
+        QRect(main->client.topLeft(), main->at(mainwin::layout::ImageLeft, 3000)));
+    QVERIFY(covered.width() > 20 && covered.height() > 20);
+    QVERIFY2(shareOfColour(grab(covered), qRgb(255, 255, 255)) > 0.5,
+             "the yearly calendar is under the main window");
+    click(middleOf(*year, yearly::Close));
+    QVERIFY2(becomes([&] { return !windowShown(yearly::Title, pid); }),
+             "the yearly calendar's 中止 did not close it");
+
+    click(middleOf(*main, main_window::Monthly));
+    QVERIFY2(waitForWindow(QStringLiteral("月間予定表"), pid), "no monthly list");
+    click(middleOf(*main, main_window::MenuSpot));
+    keys(QStringLiteral("alt+F4"));
+    QVERIFY2(becomes([&] { return !windowShown(main_window::Title, pid); }),
+             "Alt+F4 did not close the main window");
+    QVERIFY(windowShown(QStringLiteral("月間予定表"), pid));
+    QCOMPARE(veldor->state(), QProcess::Running);
+
+    QProcess* again = startVeldor(programs);
+    QVERIFY2(Programs::ends(again), "the second start runs on");
+    QVERIFY2(waitForWindow(main_window::Title, pid), "the main window did not come back");
 }
 
 // A memo deleted and saved in Tabslip's editor is gone from Veldor's pop-up.

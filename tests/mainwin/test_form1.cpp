@@ -1,10 +1,10 @@
 #include "mainwin/form1.h"
+#include "platform/window_owner.h"
 #include "tests/mainwin/started_form1.h"
 #include "tests/support/suites.h"
 
 #include <QSignalSpy>
 #include <QTest>
-#include <QWindow>
 
 using mainwin::Form1;
 using testing::settingsWith;
@@ -236,7 +236,7 @@ private slots:
             s.h.windows->find<views::Form7>(), s.h.windows->find<views::Form3>()};
         for (QWidget* window : opened) {
             QVERIFY(window && window->isVisible());
-            QCOMPARE(window->windowHandle()->transientParent(), s.form->windowHandle());
+            QCOMPARE(platform::ownerOf(*window), s.form);
             QVERIFY(window->isWindow());
         }
     }

@@ -3,7 +3,7 @@
 #include "platform/random.h"
 #include "platform/screen.h"
 #include "platform/textfile.h"
-#include "platform/window_frame.h"
+#include "platform/window_owner.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/glyph_stems.h"
@@ -21,6 +21,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -151,8 +152,9 @@ void ServicesTest::onTopKeepsWindowShownInPlace() {
     QVERIFY(!hidden.isVisible());
 }
 
-// Staying on top changes a window's flags; the window it opened stays owned by it, and an
-// owned window keeps its owner when it stays on top itself.
+// Staying on top changes a window's flags; the window it opened stays owned by it, an owned
+// window keeps its owner when it stays on top itself, and closing the owner leaves the owned
+// window open with the program running.
 void ServicesTest::ownedWindowStaysOwnedThroughOnTop() {
     QWidget owner;
     QWidget owned;
@@ -163,10 +165,15 @@ void ServicesTest::ownedWindowStaysOwnedThroughOnTop() {
     QtScreen screen;
     screen.setOnTop(owner, true);
     screen.setOnTop(owned, true);
-    QVERIFY(owner.windowHandle() && owned.windowHandle());
-    QCOMPARE(owned.windowHandle()->transientParent(), owner.windowHandle());
+    QCOMPARE(ownerOf(owned), &owner);
     screen.setOnTop(owner, false);
-    QCOMPARE(owned.windowHandle()->transientParent(), owner.windowHandle());
+    QCOMPARE(ownerOf(owned), &owner);
+
+    // The program quits by itself only from its event loop.
+    QTimer::singleShot(0, &owner, &QWidget::close);
+    QTimer::singleShot(300, [] { QCoreApplication::exit(1); });
+    QVERIFY2(QCoreApplication::exec() == 1, "the owned window does not keep the program running");
+    QVERIFY(owned.isVisible());
 }
 
 void ServicesTest::printsToPdfWithoutPrinter() {
