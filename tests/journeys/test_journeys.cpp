@@ -740,6 +740,14 @@ void Journeys::memoDeletedInTabslipLeavesVeldor() {
     }
     QVERIFY2(!shown.contains(deleted), "Veldor still shows the deleted memo");
     QVERIFY(shown.contains(memoTexts[0] == deleted ? memoTexts[1] : memoTexts[0]));
+
+    // Veldor's editor, open all along, saves what is there now.
+    QVERIFY2(windowShown(memos::VeldorEditor, pid), "Veldor's memo editor closed");
+    const QDateTime tabslipSaved = QFileInfo(memoFile).lastModified();
+    click(middleOf(*editor, memos::place(veldorPlaces.save)));
+    QVERIFY2(becomes([&] { return QFileInfo(memoFile).lastModified() != tabslipSaved; }),
+             "Veldor's 登録 saved nothing");
+    QVERIFY2(!fileLines(memoFile).contains(deleted), "Veldor wrote the deleted memo back");
 }
 
 QTEST_MAIN(Journeys)
