@@ -4,6 +4,7 @@ int runCalendarTests(int argc, char** argv);
 int runHolidayTests(int argc, char** argv);
 int runHolidayLawTests(int argc, char** argv);
 int runHolidayChoiceTests(int argc, char** argv);
+int runAlmanacChoiceTests(int argc, char** argv);
 int runMonthColouringTests(int argc, char** argv);
 int runSettingsFileTests(int argc, char** argv);
 int runDiaryFileTests(int argc, char** argv);
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     failures += runHolidayTests(argc, argv);
     failures += runHolidayLawTests(argc, argv);
     failures += runHolidayChoiceTests(argc, argv);
+    failures += runAlmanacChoiceTests(argc, argv);
     failures += runMonthColouringTests(argc, argv);
     failures += runSettingsFileTests(argc, argv);
     failures += runDiaryFileTests(argc, argv);
