@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/holidays.h"
+#include "core/calendar_choices.h"
 #include "core/page_style.h"
 #include "core/picture_slots.h"
 #include "platform/damaged_copy.h"
@@ -14,7 +14,7 @@
 namespace core {
 
 // The calendar program's process-wide state. One object is made by the program and handed by
-// reference to every window; tests make a fresh one each.
+// reference to every window, which may listen to it; tests make a fresh one each.
 struct Veldor1 {
     qint16 ViewYear = 0;
     qint16 ViewMonth = 0;
@@ -24,8 +24,8 @@ struct Veldor1 {
     qint16 TodayMonth = 0;
     qint16 TodayDay = 0;
     std::array<QString, 8> WeekdayNames; // 1..7, Sunday first
-    // The rules every view colours and names holidays by, from VELDOR.INI.
-    HolidayRules Holidays = HolidayRules::Rules2000;
+    // The holiday rules and the almanac as every view shows them, from VELDOR.INI.
+    CalendarChoices Choices;
 
     qint16 ImageMode = 1;
     qint16 ImageSlotCount = PictureSlotCount;

@@ -15,11 +15,6 @@ void defineDesignerWindows(platform::WindowRegistry& windows, core::Veldor1& sta
     windows.define<Form10>([] { return new Form10(); });
 }
 
-void recolourHolidays(platform::WindowRegistry& windows) {
-    if (Form8* designer = windows.find<Form8>())
-        designer->RecolourHolidays();
-}
-
 void openDesignerFrom(views::Form2& dialog, platform::WindowRegistry& windows) {
     QObject::connect(&dialog, &views::Form2::OpenDesigner, &dialog,
                      [&windows] { platform::bringToFront(*windows.show<Form8>()); });

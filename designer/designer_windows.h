@@ -17,9 +17,6 @@ namespace designer {
 void defineDesignerWindows(platform::WindowRegistry& windows, core::Veldor1& state,
                            platform::Services& services);
 
-// Colours the designer's page anew when it is open; the holiday rules changed.
-void recolourHolidays(platform::WindowRegistry& windows);
-
 // The picture settings dialog's "作成" opens the designer, modeless.
 void openDesignerFrom(views::Form2& dialog, platform::WindowRegistry& windows);
 

@@ -41,6 +41,7 @@ Form8::Form8(core::Veldor1& state, Services& services, WindowRegistry& windows)
         windows_.unload<Form9>();
         windows_.unload<Form10>();
     });
+    connect(&state_.Choices, &core::CalendarChoices::changed, this, &Form8::RecolourHolidays);
 }
 
 void Form8::buildControls() {

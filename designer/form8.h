@@ -58,7 +58,7 @@ public:
     void ScalePreviewFonts();
     void PlaceGrid();
     void CollectHolidayCells();
-    // The holiday rules changed: the month on the page, if any, is coloured anew.
+    // The calendar choices changed: the month on the page, if any, is coloured anew.
     void RecolourHolidays();
     // The colour and size dialog's "中止": its colours and the style's title fonts.
     void applySettings(const PageColours& colours);

@@ -29,7 +29,7 @@ QSizeF paperTwips(const QPrinter& printer) {
 } // namespace
 
 void Form8::LayoutMonth(qint16 month) {
-    designer::LayoutMonth(page_, state_.Style, state_.ViewYear, month, state_.Holidays);
+    designer::LayoutMonth(page_, state_.Style, state_.ViewYear, month, state_.Choices.holidays());
     showPreview();
 }
 
@@ -37,7 +37,7 @@ void Form8::RecolourHolidays() {
     if (page_.month.caption.isEmpty())
         return; // nothing laid out yet
     designer::LayoutMonth(page_, state_.Style, page_.year.caption.toShort(),
-                          page_.month.caption.toShort(), state_.Holidays);
+                          page_.month.caption.toShort(), state_.Choices.holidays());
     CollectHolidayCells();
     showPreview();
 }

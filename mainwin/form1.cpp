@@ -2,6 +2,7 @@
 #include "mainwin/layout.h"
 #include "mainwin/screen_sizes.h"
 
+#include "core/almanac_choice.h"
 #include "core/calendar.h"
 #include "core/holiday_choice.h"
 #include "core/holidays.h"
@@ -26,6 +27,7 @@ Form1::Form1(core::Veldor1& state, platform::Services& services, platform::Windo
     buildControls();
     buildHolidayMenu();
     connectControls();
+    installDayTips();
 }
 
 qint16 Form1::Holiday(int calYear, int calMonth, qint16 today) const {
@@ -93,6 +95,8 @@ void Form1::Load() {
     state_.MiniWindowState = -1;
     PlaceOverlayGrid();
     placeAtRightEdge(*SSCheck[14]);
+    // From now on the grids show a month, and are painted again whenever the choices change.
+    connect(&state_.Choices, &core::CalendarChoices::changed, this, &Form1::choicesChanged);
 }
 
 void Form1::LoadSettings() {
@@ -120,6 +124,11 @@ void Form1::LoadSettings() {
         state_.WeekdayNames[i] = QString::fromUtf16(core::WeekdayCaptions[i - 1]);
     }
 
+    // Read before the check boxes are restored: the views they open show the choices at once.
+    const QString iniPath = platform::currentDirFile(core::ProgramSettingsFileName);
+    state_.Choices.setHolidays(core::readHolidayRules(iniPath));
+    state_.Choices.setAlmanacShown(core::readAlmanacShown(iniPath));
+
     const core::SettingsRead read =
         core::readSettingsFile(platform::currentDirFile(core::SettingsFileName));
     for (int slot = 1; slot <= read.paths.size(); ++slot) {
@@ -131,8 +140,6 @@ void Form1::LoadSettings() {
     if (read.imageMode) {
         state_.ImageMode = *read.imageMode;
     }
-    state_.Holidays =
-        core::readHolidayRules(platform::currentDirFile(core::ProgramSettingsFileName));
 }
 
 void Form1::setTodayCaptions() {

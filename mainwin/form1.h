@@ -50,9 +50,6 @@ public:
     void PaintOverlayGrid();
     void ShowOverlayLayout();
 
-    // Every open view coloured and named anew under the holiday rules in force.
-    void RepaintHolidays();
-
     // Controls, by their names; arrays are indexed from 1.
     platform::SSFrame* SSFrame1;
     platform::SSFrame* SSFrame2;
@@ -73,6 +70,7 @@ public:
     // The right-click menu of the background, the date panel and the side grid.
     QMenu* mnuHoliday;
     QAction* mnuCurrentLaw; // 祝日は現行の法律で表示
+    QAction* mnuAlmanac;    // 暦注を表示
     QAction* mnuLoginMemo;  // ログイン時にメモを表示
     // Where the memo program's login entry goes; tests point it at a folder of their own.
     AutostartPlace LoginEntry = autostartPlace();
@@ -85,8 +83,6 @@ signals:
     void EndProgram();
     // Raised after every painting of the side grid.
     void SideGridPainted();
-    // The holiday rules changed; the views of other libraries colour themselves anew.
-    void HolidayRulesChanged();
 
 protected:
     void Load() override;
@@ -111,6 +107,9 @@ private:
     QAction* addMenuCheck(const QString& name, const QString& text);
     void updateMenuChecks();
     void currentLawClicked(bool checked);
+    void almanacClicked(bool checked);
+    void choicesChanged();
+    void installDayTips();
     void loginMemoClicked(bool checked);
     views::MiniCells miniSideGridCopy() const;
     void connectControls();
@@ -171,6 +170,9 @@ private:
     // The month the side grid was last painted for; a frozen grid keeps it.
     qint16 gridYear_ = 0;
     qint16 gridMonth_ = 0;
+    // The month the overlay was last painted for.
+    qint16 overlayYear_ = 0;
+    qint16 overlayMonth_ = 0;
     std::optional<BrowseList> browse_;
     bool continuousBrowse_ = false;
 };

@@ -88,8 +88,7 @@ void Form1::refillSchedule() {
     if (!SSCheck[11]->value() || !list) {
         return;
     }
-    list->List1->clear();
-    list->EasySchedule();
+    list->Refill();
     list->raise();
 }
 

@@ -1,15 +1,11 @@
 #include "mainwin/form1.h"
 
+#include "core/almanac_choice.h"
 #include "core/holiday_choice.h"
 #include "core/veldor1.h"
 #include "platform/dialogs.h"
 #include "platform/services.h"
 #include "platform/textfile.h"
-#include "platform/window_registry.h"
-#include "views/form11.h"
-#include "views/form12.h"
-#include "views/form3.h"
-#include "views/form7.h"
 
 #include <QContextMenuEvent>
 #include <QFileInfo>
@@ -25,6 +21,8 @@ void Form1::buildHolidayMenu() {
     mnuCurrentLaw =
         addMenuCheck(QStringLiteral("mnuCurrentLaw"), QStringLiteral("祝日は現行の法律で表示"));
     connect(mnuCurrentLaw, &QAction::triggered, this, &Form1::currentLawClicked);
+    mnuAlmanac = addMenuCheck(QStringLiteral("mnuAlmanac"), QStringLiteral("暦注を表示"));
+    connect(mnuAlmanac, &QAction::triggered, this, &Form1::almanacClicked);
     mnuLoginMemo =
         addMenuCheck(QStringLiteral("mnuLoginMemo"), QStringLiteral("ログイン時にメモを表示"));
     connect(mnuLoginMemo, &QAction::triggered, this, &Form1::loginMemoClicked);
@@ -40,7 +38,8 @@ QAction* Form1::addMenuCheck(const QString& name, const QString& text) {
 // Each item shows what is in force as the menu opens: the login entry may have been changed
 // outside the program since.
 void Form1::updateMenuChecks() {
-    mnuCurrentLaw->setChecked(state_.Holidays == core::HolidayRules::CurrentLaw);
+    mnuCurrentLaw->setChecked(state_.Choices.holidays() == core::HolidayRules::CurrentLaw);
+    mnuAlmanac->setChecked(state_.Choices.almanacShown());
     const AutostartState login = autostartState(LoginEntry.entry);
     mnuLoginMemo->setChecked(login == AutostartState::Ours);
     // The user's own entry is theirs to change; without the launcher nothing could start.
@@ -73,15 +72,23 @@ void Form1::contextMenuEvent(QContextMenuEvent* e) {
     mnuHoliday->popup(e->globalPos());
 }
 
-// The choice is kept even when it cannot be saved: the user is told, and sees it in force.
+// A choice is kept even when it cannot be saved: the user is told, and sees it in force.
 void Form1::currentLawClicked(bool checked) {
-    state_.Holidays = checked ? core::HolidayRules::CurrentLaw : core::HolidayRules::Rules2000;
-    const platform::WriteResult result = core::writeHolidayRules(
-        platform::currentDirFile(core::ProgramSettingsFileName), state_.Holidays);
-    if (!result.ok) {
+    const core::HolidayRules rules =
+        checked ? core::HolidayRules::CurrentLaw : core::HolidayRules::Rules2000;
+    const platform::WriteResult result =
+        core::writeHolidayRules(platform::currentDirFile(core::ProgramSettingsFileName), rules);
+    if (!result.ok)
         platform::showError(services_.dialogs, result.error);
-    }
-    RepaintHolidays();
+    state_.Choices.setHolidays(rules);
+}
+
+void Form1::almanacClicked(bool checked) {
+    const platform::WriteResult result =
+        core::writeAlmanacShown(platform::currentDirFile(core::ProgramSettingsFileName), checked);
+    if (!result.ok)
+        platform::showError(services_.dialogs, result.error);
+    state_.Choices.setAlmanacShown(checked);
 }
 
 void Form1::loginMemoClicked(bool checked) {
@@ -92,20 +99,10 @@ void Form1::loginMemoClicked(bool checked) {
     updateMenuChecks();
 }
 
-void Form1::RepaintHolidays() {
+// The side grid and the overlay follow the choices; every other view listens for itself.
+void Form1::choicesChanged() {
     PaintSideGrid();
     PaintOverlayGrid();
-    if (views::Form11* mini = windows_.find<views::Form11>())
-        mini->RecolourHolidays(miniSideGridCopy());
-    if (views::Form12* yearly = windows_.find<views::Form12>())
-        yearly->SkeletonDisplay();
-    if (views::Form3* diary = windows_.find<views::Form3>())
-        diary->ShowHolidayName();
-    if (views::Form7* list = windows_.find<views::Form7>()) {
-        list->List1->clear();
-        list->EasySchedule();
-    }
-    emit HolidayRulesChanged();
 }
 
 } // namespace mainwin

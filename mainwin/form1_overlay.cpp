@@ -55,8 +55,10 @@ void Form1::PlaceOverlayGrid() {
 
 void Form1::PaintOverlayGrid() {
     const core::MonthColouring month =
-        core::colourMonth(state_.ViewYear, state_.ViewMonth, state_.Holidays);
+        core::colourMonth(state_.ViewYear, state_.ViewMonth, state_.Choices.holidays());
     state_.DaysInMonth = month.daysInMonth;
+    overlayYear_ = state_.ViewYear;
+    overlayMonth_ = state_.ViewMonth;
     for (int cell = 1; cell <= core::GridCells; ++cell) {
         Label1[cell]->clear();
         setTextColor(*Label1[cell], colors::Navy);

@@ -17,7 +17,7 @@ void Form1::PaintSideGrid() {
         return; // "停止": the grid keeps what it shows
     }
     const core::MonthColouring month =
-        core::colourMonth(state_.ViewYear, state_.ViewMonth, state_.Holidays);
+        core::colourMonth(state_.ViewYear, state_.ViewMonth, state_.Choices.holidays());
     const bool todayMonth =
         state_.TodayYear == state_.ViewYear && state_.TodayMonth == state_.ViewMonth;
     const auto cells = sideGridCells(month, todayMonth ? state_.TodayDay : 0);
@@ -28,7 +28,7 @@ void Form1::PaintSideGrid() {
         panel->setBackColor(cells[cell].back);
         const int day = core::dayOfCell(cell, month.firstWeekday);
         panel->setAccessibleName(
-            cells[cell].enabled ? dayCellAccessibleName(state_.Holidays, state_.ViewYear,
+            cells[cell].enabled ? dayCellAccessibleName(state_.Choices.holidays(), state_.ViewYear,
                                                         state_.ViewMonth, month.firstWeekday, day)
                                 : QString());
     }

@@ -52,6 +52,10 @@ QRect Form::clientRect() const {
     return client().rect();
 }
 
+QPoint Form::clientOrigin() const {
+    return client().mapTo(this, QPoint());
+}
+
 // Before the window is first shown the frame is not known and equals the client area.
 int Form::outerHeightTwips() const {
     return toTwips(frameGeometry().height());

@@ -27,6 +27,8 @@ public:
     int clientWidthTwips() const;
     int clientHeightTwips() const;
     QRect clientRect() const;
+    // Where the client's top left lies in the window, moved when the client is scrolled.
+    QPoint clientOrigin() const;
     // The outer frame's size and place in twips, title bar and borders included.
     int outerHeightTwips() const;
     int outerWidthTwips() const;

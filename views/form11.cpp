@@ -28,6 +28,8 @@ Form11::Form11(core::Veldor1& state, Services& services, WindowRegistry& windows
     buildControls();
     buildMenu();
     connectControls();
+    connect(&state_.Choices, &core::CalendarChoices::changed, this, &Form11::choicesChanged);
+    DayTips::install(*this, state_.Choices, [this](QPoint at) { return daySpotAt(at); });
 }
 
 void Form11::buildControls() {
@@ -89,9 +91,8 @@ void Form11::connectControls() {
 
 void Form11::ReDisplay() {
     showsSideGrid_ = false;
-    const qint16 year = int16AtStartOrZero(state_.MiniYearText);
-    const qint16 month = int16AtStartOrZero(state_.MiniMonthText);
-    const MiniCells cells = miniMonthCells(year, month, state_.MiniDayColour, state_.Holidays);
+    const MiniCells cells =
+        miniMonthCells(shownYear(), shownMonth(), state_.MiniDayColour, state_.Choices.holidays());
     growToShowWeeks(miniWeeks(cells));
     MonthLayer->setGeometry(rect());
     MonthLayer->draw({header(), 7, state_.MiniDayColour, cells});
@@ -115,6 +116,29 @@ void Form11::growToShowWeeks(int weeks) {
 
 QString Form11::header() const {
     return state_.MiniYearText + QStringLiteral("  ") + state_.MiniMonthText;
+}
+
+qint16 Form11::shownYear() const {
+    return int16AtStartOrZero(state_.MiniYearText);
+}
+
+qint16 Form11::shownMonth() const {
+    return int16AtStartOrZero(state_.MiniMonthText);
+}
+
+// The day drawn at a point of the window; the spin buttons hold none.
+std::optional<DaySpot> Form11::daySpotAt(QPoint at) const {
+    const std::optional<MiniDrawing>& drawing = MonthLayer->drawing();
+    if (!drawing || SpinButton1->geometry().contains(at) || SpinButton2->geometry().contains(at))
+        return std::nullopt;
+    const MiniGeometry geometry = miniGeometry(MonthLayer->width(), drawing->originDivisor);
+    const QPoint onLayer = at - MonthLayer->pos();
+    const int cell = geometry.cellAt(onLayer);
+    const int day = cell ? int16AtStartOrZero(drawing->cells[size_t(cell)].text) : 0;
+    if (day == 0)
+        return std::nullopt;
+    return DaySpot{shownYear(), shownMonth(), day,
+                   geometry.cellRect(cell).toAlignedRect().translated(MonthLayer->pos())};
 }
 
 void Form11::resizeEvent(QResizeEvent* e) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/form.h"
+#include "views/day_tips.h"
 #include "views/mini_month.h"
 
 class QAction;
@@ -23,7 +24,7 @@ class MiniMonthLayer;
 // The mini calendar "ミニカレンダー": a small window that stays on top, shows the main window's
 // picture at its width and writes a month of its own over it. Its spin buttons step the year
 // and the month; a right-click on the picture opens its menu. Unloading sets MiniWindowState
-// to -1.
+// to -1. A change of the calendar choices draws the month again.
 class Form11 : public platform::Form {
     Q_OBJECT
 public:
@@ -37,10 +38,6 @@ public:
     // opens the window, or, when it is open already, draws the month of the main window's side
     // grid as copied in sideGrid.
     void openFromMain(bool masked, const MiniCells& sideGrid);
-
-    // The holiday rules changed: draws the month again as it was drawn, its own or the side
-    // grid's as copied anew in sideGrid.
-    void RecolourHolidays(const MiniCells& sideGrid);
 
     platform::PictureView* Image1;
     MiniMonthLayer* MonthLayer;
@@ -72,6 +69,10 @@ private:
     void keepOnTop();
     void setForeColor(platform::VbColor colour);
     QString header() const;
+    qint16 shownYear() const;
+    qint16 shownMonth() const;
+    void choicesChanged();
+    std::optional<DaySpot> daySpotAt(QPoint at) const;
     void growToShowWeeks(int weeks);
     bool fitToPicture(bool masked);
     bool processPendingEvents();

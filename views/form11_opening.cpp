@@ -90,11 +90,15 @@ bool Form11::processPendingEvents() {
     return self && !self->unloaded_;
 }
 
-void Form11::RecolourHolidays(const MiniCells& sideGrid) {
+// The month drawn is drawn again under the choices in force. A copy of the side grid becomes
+// the month its header names, as the side grid itself shows it by then.
+void Form11::choicesChanged() {
     if (!MonthLayer->drawing())
         return;
     if (showsSideGrid_)
-        MonthLayer->draw({header(), 8, colors::Navy, sideGrid});
+        MonthLayer->draw(
+            {header(), 8, colors::Navy,
+             miniMonthCells(shownYear(), shownMonth(), colors::Navy, state_.Choices.holidays())});
     else
         ReDisplay();
 }

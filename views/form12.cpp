@@ -32,6 +32,8 @@ Form12::Form12(core::Veldor1& state, Services& services, WindowRegistry& windows
     connect(HScroll1, &QScrollBar::valueChanged, this, &Form12::yearChanged);
     connect(SSCommand3, &SSCommand::Click, this, &Form12::printClicked);
     connect(SSCommand2, &SSCommand::Click, this, [this] { windows_.unload<Form12>(); });
+    connect(&state_.Choices, &core::CalendarChoices::changed, this, &Form12::SkeletonDisplay);
+    DayTips::install(*this, state_.Choices, [this](QPoint at) { return daySpotAt(at); });
 }
 
 void Form12::buildControls() {
@@ -71,7 +73,8 @@ void Form12::yearChanged(int value) {
 }
 
 void Form12::SkeletonDisplay() {
-    drawing_ = yearlyTexts(SkeletonYear, YearlyStyle::Screen, state_.Holidays, screenInkWidth);
+    drawing_ =
+        yearlyTexts(SkeletonYear, YearlyStyle::Screen, state_.Choices.holidays(), screenInkWidth);
     update();
 }
 
@@ -88,6 +91,24 @@ void Form12::paintClient(QPainter& painter) {
     drawTexts(painter, drawing_, QSizeF(clientWidthTwips(), clientHeightTwips()), clientRect());
 }
 
+// The day drawn at a point of the window, mapped as paintClient stretches the page.
+std::optional<DaySpot> Form12::daySpotAt(QPoint at) const {
+    if (drawing_.isEmpty())
+        return std::nullopt;
+    const QRectF area = clientRect();
+    const double twipsX = clientWidthTwips() / area.width();
+    const double twipsY = clientHeightTwips() / area.height();
+    const QPointF onClient = at - clientOrigin();
+    const std::optional<YearlyDay> day =
+        yearlyDayAt(SkeletonYear, QPointF(onClient.x() * twipsX, onClient.y() * twipsY));
+    if (!day)
+        return std::nullopt;
+    const QRectF square(day->square.x() / twipsX, day->square.y() / twipsY,
+                        day->square.width() / twipsX, day->square.height() / twipsY);
+    return DaySpot{SkeletonYear, day->month, day->day,
+                   square.toAlignedRect().translated(clientOrigin())};
+}
+
 void Form12::printClicked() {
     const Answer answer =
         services_.dialogs.message(QStringLiteral("　　印刷しますか？"), Buttons::OkCancel,
@@ -97,7 +118,7 @@ void Form12::printClicked() {
     PrintScaleWidth = clientWidthTwips();
     PrintScaleHeight = clientHeightTwips();
     services_.printer.printTextPage(
-        yearlyPrintPage(SkeletonYear, state_.Holidays, PrintScaleWidth, PrintScaleHeight),
+        yearlyPrintPage(SkeletonYear, state_.Choices.holidays(), PrintScaleWidth, PrintScaleHeight),
         caption());
 }
 

@@ -3,6 +3,7 @@
 #include "platform/controls.h"
 #include "platform/drawn_text.h"
 #include "platform/form.h"
+#include "views/day_tips.h"
 
 #include <QList>
 #include <QScrollBar>
@@ -18,7 +19,8 @@ class WindowRegistry;
 namespace views {
 
 // The yearly calendar "年間カレンダー": the twelve months of SkeletonYear on a white page,
-// stepped by a small scroll bar, printed on one landscape A4 sheet with "印刷".
+// stepped by a small scroll bar, printed on one landscape A4 sheet with "印刷". A change of
+// the calendar choices draws the year again.
 class Form12 : public platform::Form {
     Q_OBJECT
 public:
@@ -48,6 +50,7 @@ private:
     void buildControls();
     void yearChanged(int value);
     void printClicked();
+    std::optional<DaySpot> daySpotAt(QPoint at) const;
 
     core::Veldor1& state_;
     platform::Services& services_;

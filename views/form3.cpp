@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 #include "platform/window_frame.h"
 #include "platform/window_registry.h"
+#include "views/almanac_shown.h"
 #include "views/diary_text.h"
 
 namespace views {
@@ -39,6 +40,10 @@ Form3::Form3(core::Veldor1& state, Services& services, WindowRegistry& windows)
     // Unloaded is raised once however the window goes: its buttons, its close box or the
     // main window unloading it.
     connect(this, &Form::Unloaded, this, [this] { state_.DiaryWindowState = -1; });
+    connect(&state_.Choices, &core::CalendarChoices::changed, this, [this] {
+        showHolidayName();
+        showCaption();
+    });
 }
 
 void Form3::buildControls() {
@@ -90,18 +95,24 @@ void Form3::OpenDiary() {
                              .arg(weekday));
     // A frozen side grid can hand over a day outside the month: shown, but never saved.
     const bool inMonth = day_ >= 1 && day_ <= state_.DaysInMonth;
+    showCaption();
     SSCommand1->setEnabled(inMonth);
     Text1->setPlainText(inMonth ? textForEditor(state_.DiaryTexts[size_t(day_)]) : QString());
-    ShowHolidayName();
+    showHolidayName();
     // What the user types at once goes into the diary, not the read-only holiday name.
     Text1->setFocus();
 }
 
-void Form3::ShowHolidayName() {
+// The almanac goes in the caption, out of the way of the text and never into the file.
+void Form3::showCaption() {
+    setCaption(diaryCaption(state_.Choices, state_.ViewYear, state_.ViewMonth, day_));
+}
+
+void Form3::showHolidayName() {
     const bool inMonth = day_ >= 1 && day_ <= state_.DaysInMonth;
-    const QString name =
-        inMonth ? core::holidayNameDiary(state_.Holidays, state_.ViewYear, state_.ViewMonth, day_)
-                : QString();
+    const QString name = inMonth ? core::holidayNameDiary(state_.Choices.holidays(),
+                                                          state_.ViewYear, state_.ViewMonth, day_)
+                                 : QString();
     Text2->setText(name);
     // A long name shows its start; the whole of it is the tooltip.
     Text2->setCursorPosition(0);

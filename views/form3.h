@@ -17,7 +17,8 @@ class WindowRegistry;
 namespace views {
 
 // The diary window "日記": the text of one day of the shown month, saved to the month file
-// with "登録" or dropped with "中止". Any unloading sets DiaryWindowState to -1.
+// with "登録" or dropped with "中止". Any unloading sets DiaryWindowState to -1. A change of
+// the calendar choices names the day anew; the text being written stays as it is.
 class Form3 : public platform::Form {
     Q_OBJECT
 public:
@@ -25,8 +26,6 @@ public:
 
     // Shows the day of SelectedCell; an edit of the day shown before is dropped.
     void OpenDiary();
-    // Names the open day's holiday under the rules in force, leaving the text as it is.
-    void ShowHolidayName();
 
     platform::SSFrame* SSFrame1;
     platform::SSPanel* SSPanel1;
@@ -46,6 +45,11 @@ protected:
 private:
     void buildControls();
     void saveClicked();
+    // Names the open day's holiday under the rules in force, leaving the text as it is.
+    void showHolidayName();
+    // The caption: "日記", with the open day's lunisolar date and 六曜 while the almanac is
+    // shown.
+    void showCaption();
 
     core::Veldor1& state_;
     platform::Services& services_;

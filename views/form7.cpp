@@ -33,9 +33,15 @@ Form7::Form7(core::Veldor1& state) : state_(state) {
     palette.setColor(QPalette::Base, toQColor(ListBack));
     List1->setPalette(palette);
     List1->setGeometry(pixelRect(120, 120, 3852, 2748));
+    connect(&state_.Choices, &core::CalendarChoices::changed, this, &Form7::Refill);
 }
 
 void Form7::Load() {
+    EasySchedule();
+}
+
+void Form7::Refill() {
+    List1->clear();
     EasySchedule();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace views {
 
@@ -59,6 +60,16 @@ QPointF MiniGeometry::cell(int index) const {
     const int column = core::weekdayOfCell(index);
     const int row = core::rowOfCell(index) + 1;
     return {x0 + pitch * (column - 1), y0 + pitch * row};
+}
+
+int MiniGeometry::cellAt(QPointF at) const {
+    if (pitch <= 0)
+        return 0;
+    const double column = std::floor((at.x() - x0) / pitch);
+    const double row = std::floor((at.y() - y0) / pitch) - 1;
+    if (column < 0 || column > 6 || row < 0 || row > 5)
+        return 0;
+    return int(row) * 7 + int(column) + 1;
 }
 
 MiniGeometry miniGeometry(double width, int originDivisor) {

@@ -4,6 +4,7 @@
 #include "platform/vbcolor.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 
 #include <array>
@@ -53,6 +54,10 @@ struct MiniGeometry {
     QPointF weekday(int column) const { return {x0 + pitch * (column - 1), y0}; }
     // Cell 1..42 of the grid, rows below the weekday row.
     QPointF cell(int index) const;
+    // The square a cell's text starts in, one pitch wide and high.
+    QRectF cellRect(int index) const { return {cell(index), QSizeF(pitch, pitch)}; }
+    // The cell 1..42 whose square holds a point; 0 outside the grid.
+    int cellAt(QPointF at) const;
 };
 MiniGeometry miniGeometry(double width, int originDivisor);
 

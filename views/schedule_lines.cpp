@@ -1,7 +1,9 @@
 #include "views/schedule_lines.h"
 
+#include "almanac/almanac_text.h"
 #include "core/calendar.h"
 #include "core/holidays.h"
+#include "views/almanac_shown.h"
 #include "views/diary_text.h"
 
 namespace views {
@@ -9,9 +11,13 @@ namespace views {
 QString scheduleLine(const core::Veldor1& state, int day) {
     const QString separator = QStringLiteral(" ｜ ");
     const int weekday = core::weekdayOfCell(core::cellOfDay(day, state.FirstWeekday));
-    return QStringLiteral("%1").arg(day, 3) + separator + state.WeekdayNames[size_t(weekday)] +
-           separator + textOnOneLine(state.DiaryTexts[size_t(day)]) +
-           core::holidayNameSchedule(state.Holidays, state.ViewYear, state.ViewMonth, day);
+    QString line =
+        QStringLiteral("%1").arg(day, 3) + separator + state.WeekdayNames[size_t(weekday)] +
+        separator + textOnOneLine(state.DiaryTexts[size_t(day)]) +
+        core::holidayNameSchedule(state.Choices.holidays(), state.ViewYear, state.ViewMonth, day);
+    if (const auto shown = shownAlmanac(state.Choices, state.ViewYear, state.ViewMonth, day))
+        line += separator + almanac::shortText(*shown);
+    return line;
 }
 
 QStringList scheduleLines(const core::Veldor1& state) {

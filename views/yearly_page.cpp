@@ -67,12 +67,28 @@ core::DayPalette dayPalette(const Style& style) {
     return {colors::Black, style.saturday, colors::Red};
 }
 
+// The places of a month's texts: four months a row in three rows, the days' squares 270
+// twips wide and 220 high from 500 twips below the month's origin.
+constexpr int DayWidth = 270;
+constexpr int DayHeight = 220;
+constexpr int DaysTop = 500;
+
+QPoint monthOrigin(int month) {
+    return {2200 * ((month - 1) % 4 + 1) - 2000, 2000 * ((month - 1) / 4 + 1) - 1800};
+}
+
+QPoint dayPlace(QPoint origin, int cell) {
+    return origin +
+           QPoint(DayWidth * core::columnOfCell(cell), DaysTop + DayHeight * core::rowOfCell(cell));
+}
+
 // Month m at its origin: the number, the headers from x + 50 every 270 twips, then the days
 // cell by cell, 220 twips a week, single digits 60 twips in.
 void appendMonth(QList<DrawnText>& texts, qint16 year, int month, const Style& style,
                  int dayStretch, core::HolidayRules rules) {
-    const int x = 2200 * ((month - 1) % 4 + 1) - 2000;
-    const int y = 2000 * ((month - 1) / 4 + 1) - 1800;
+    const QPoint origin = monthOrigin(month);
+    const int x = origin.x();
+    const int y = origin.y();
     texts.append(text(x + 700, y, numberText(month), style.monthColour, style.monthPoints));
     for (int i = 0; i < 7; ++i) {
         const VbColor colour = i == 0 ? colors::Red : i == 6 ? style.saturdayHeader : colors::Black;
@@ -82,9 +98,8 @@ void appendMonth(QList<DrawnText>& texts, qint16 year, int month, const Style& s
     }
     const core::MonthColouring m = core::colourMonth(year, qint16(month), rules);
     for (int d = 1; d <= m.daysInMonth; ++d) {
-        const int cell = core::cellOfDay(d, m.firstWeekday);
-        DrawnText day = text(x + 270 * core::columnOfCell(cell) + (d < 10 ? 60 : 0),
-                             y + 500 + 220 * core::rowOfCell(cell), numberText(d),
+        const QPoint place = dayPlace(origin, core::cellOfDay(d, m.firstWeekday));
+        DrawnText day = text(place.x() + (d < 10 ? 60 : 0), place.y(), numberText(d),
                              dayPalette(style)[m.days[size_t(d)]], style.dayPoints);
         if (d >= 10)
             day.stretch = dayStretch;
@@ -104,6 +119,23 @@ QList<DrawnText> yearlyTexts(qint16 year, YearlyStyle which, core::HolidayRules 
     for (int month = 1; month <= 12; ++month)
         appendMonth(texts, year, month, style, stretch, rules);
     return texts;
+}
+
+std::optional<YearlyDay> yearlyDayAt(qint16 year, QPointF at) {
+    for (int month = 1; month <= 12; ++month) {
+        const QPointF days = monthOrigin(month) + QPoint(0, DaysTop);
+        const int column = int(std::floor((at.x() - days.x()) / DayWidth));
+        const int row = int(std::floor((at.y() - days.y()) / DayHeight));
+        if (column < 0 || column > 6 || row < 0 || row > 5)
+            continue;
+        const int cell = row * 7 + column + 1;
+        const int day = core::dayOfCell(cell, core::firstWeekdayOf(year, qint16(month)));
+        if (day < 1 || day > core::monthLength(year, qint16(month)))
+            return std::nullopt;
+        return YearlyDay{month, day,
+                         QRectF(dayPlace(monthOrigin(month), cell), QSizeF(DayWidth, DayHeight))};
+    }
+    return std::nullopt;
 }
 
 QList<DrawnText> yearlyPrintTexts(qint16 year, core::HolidayRules rules, double clientWidth,

@@ -4,10 +4,12 @@
 #include "platform/drawn_text.h"
 
 #include <QList>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 namespace views {
 
@@ -22,6 +24,15 @@ using InkWidth = std::function<double(const QString& text, const QString& face, 
 // style measures its day numbers.
 QList<platform::DrawnText> yearlyTexts(qint16 year, YearlyStyle style, core::HolidayRules rules,
                                        const InkWidth& inkWidth);
+
+// A day of the page, and the square of the page, in window twips, its number is written in.
+struct YearlyDay {
+    int month = 0;
+    int day = 0;
+    QRectF square;
+};
+// The day whose square holds a point of the page; nothing elsewhere.
+std::optional<YearlyDay> yearlyDayAt(qint16 year, QPointF at);
 
 // The printed page is landscape A4 with 300 x 210 millimetres of it as the page's units.
 inline constexpr QSizeF YearlyPrintScale{300, 210};

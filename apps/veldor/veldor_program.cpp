@@ -27,8 +27,6 @@ VeldorProgram::VeldorProgram() {
     windows_.define<mainwin::Form1>([this] {
         auto* form = new mainwin::Form1(state_, services_, windows_);
         QObject::connect(form, &mainwin::Form1::EndProgram, form, [this] { endProgram(); });
-        QObject::connect(form, &mainwin::Form1::HolidayRulesChanged, form,
-                         [this] { designer::recolourHolidays(windows_); });
         return form;
     });
     windows_.define<views::Form2>([this] {

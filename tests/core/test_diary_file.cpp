@@ -61,11 +61,9 @@ struct ShownMessages final : platform::Messages {
     }
 };
 
-Veldor1 december() {
-    Veldor1 state;
+void showDecember(Veldor1& state) {
     state.ViewYear = 2026;
     state.ViewMonth = 12;
-    return state;
 }
 
 QStringList backups() {
@@ -383,7 +381,8 @@ void TestDiaryFile::writeFailuresKeepOldFile() {
 // Days another program saved since the month was read stay; only the day saved changes.
 void TestDiaryFile::dayGoesIntoTheFileAsItIsNow() {
     putFile(MonthFile, "@05\r\nfive\r\n");
-    Veldor1 state = december();
+    Veldor1 state;
+    showDecember(state);
     LoadMonthDiary(state);
     putFile(MonthFile, "@05\r\nfive, edited\r\n@20\r\ntwenty\r\n");
     ShownMessages messages;
@@ -421,7 +420,8 @@ void TestDiaryFile::damagedFileIsKeptOnce_data() {
 void TestDiaryFile::damagedFileIsKeptOnce() {
     QFETCH(QByteArray, bytes);
     putFile(MonthFile, bytes);
-    Veldor1 state = december();
+    Veldor1 state;
+    showDecember(state);
     LoadMonthDiary(state);
     ShownMessages messages;
     QVERIFY(SaveDiaryDay(state, 11, QStringLiteral("x"), messages, Now).ok);

@@ -127,8 +127,7 @@ private slots:
         testing::DesignerWorld d;
         Form8* w = d.shown(12);
         d.h.state.ViewYear = 2030; // the page keeps the year it was laid out for
-        d.h.state.Holidays = core::HolidayRules::CurrentLaw;
-        designer::recolourHolidays(*d.h.windows);
+        d.h.state.Choices.setHolidays(core::HolidayRules::CurrentLaw);
         QCOMPARE(w->Frame1->Label1->text(), QStringLiteral("2026"));
         QCOMPARE(shownColours(w),
                  QStringLiteral("KKKKKKB RKKKKKB RKKKKKB RKKKKKB RKKKKKK KKKKKKK"));

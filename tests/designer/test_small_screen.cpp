@@ -1,5 +1,6 @@
 #include "designer_world.h"
 #include "platform/spin_button.h"
+#include "tests/support/tool_tips.h"
 #include "views/form12.h"
 
 #include <QAbstractButton>
@@ -118,6 +119,26 @@ private slots:
         QCOMPARE(clientPixels(*form), platform::pixelSize(8868, 6636));
         // The year, in magenta, at the page's top left.
         QVERIFY(magentaPixels(form->grab().toImage()) > 0);
+    }
+
+    // Scrolled to December, the page's days still give their own tooltips.
+    void yearlyTipsFollowTheScrolledPage() {
+        testing::Harness h;
+        h.state.ViewYear = 2026;
+        h.state.Choices.setAlmanacShown(true);
+        h.windows->define<Form12>([&] { return new Form12(h.state, h.services, *h.windows); });
+        Form12* form = h.windows->show<Form12>();
+        auto* scroller = form->findChild<QScrollArea*>();
+        QVERIFY(scroller);
+        scroller->horizontalScrollBar()->setValue(scroller->horizontalScrollBar()->maximum());
+        scroller->verticalScrollBar()->setValue(scroller->verticalScrollBar()->maximum());
+        // 22 December 2026: the Tuesday column, the fourth week of the page's last month.
+        const QPoint onPage =
+            platform::pixelPoint(6800 + 2 * 270 + 135, 4200 + 500 + 3 * 220 + 110);
+        const QPoint at = scroller->widget()->mapTo(form, onPage);
+        QVERIFY(form->rect().contains(at));
+        QCOMPARE(testing::tipAt(form, at),
+                 QStringLiteral("旧暦 11月14日\n六曜 赤口\n節気 冬至 5:50"));
     }
 };
 

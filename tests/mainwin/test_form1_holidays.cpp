@@ -69,8 +69,9 @@ private slots:
         QVERIFY(menuOpensOn(s, s.form->WeekdayPanel[1]));
         QVERIFY(!menuOpensOn(s, s.form->Image1));
         QVERIFY(!menuOpensOn(s, s.form->SSPanel51));
-        QCOMPARE(s.form->mnuHoliday->actions(),
-                 QList<QAction*>({s.form->mnuCurrentLaw, s.form->mnuLoginMemo}));
+        QCOMPARE(
+            s.form->mnuHoliday->actions(),
+            QList<QAction*>({s.form->mnuCurrentLaw, s.form->mnuAlmanac, s.form->mnuLoginMemo}));
         QCOMPARE(s.form->mnuCurrentLaw->text(), QStringLiteral("祝日は現行の法律で表示"));
         QCOMPARE(s.form->mnuLoginMemo->text(), QStringLiteral("ログイン時にメモを表示"));
         QVERIFY(!s.form->mnuCurrentLaw->isChecked());
@@ -92,7 +93,7 @@ private slots:
         QCOMPARE(diary->Text2->text(), QString());
 
         s.form->mnuCurrentLaw->trigger();
-        QCOMPARE(s.h.state.Holidays, HolidayRules::CurrentLaw);
+        QCOMPARE(s.h.state.Choices.holidays(), HolidayRules::CurrentLaw);
         QCOMPARE(s.cellOfDay(15)->foreColor(), colors::Black);
         QCOMPARE(s.cellOfDay(22)->foreColor(), colors::Red);
         QCOMPARE(overlayColour(s, 15), colors::Navy);
@@ -107,7 +108,7 @@ private slots:
                  HolidayRules::CurrentLaw);
 
         s.form->mnuCurrentLaw->trigger();
-        QCOMPARE(s.h.state.Holidays, HolidayRules::Rules2000);
+        QCOMPARE(s.h.state.Choices.holidays(), HolidayRules::Rules2000);
         QCOMPARE(s.cellOfDay(15)->foreColor(), colors::Red);
         QCOMPARE(s.cellOfDay(22)->foreColor(), colors::Black);
         QCOMPARE(diary->Text2->text(), QString());
@@ -125,7 +126,7 @@ private slots:
             core::writeHolidayRules(h.path(core::ProgramSettingsFileName),
                                     HolidayRules::CurrentLaw);
         });
-        QCOMPARE(s.h.state.Holidays, HolidayRules::CurrentLaw);
+        QCOMPARE(s.h.state.Choices.holidays(), HolidayRules::CurrentLaw);
         QCOMPARE(s.cellOfDay(6)->foreColor(), colors::Red); // substitute for the 3rd
         QCOMPARE(s.cellOfDay(6)->accessibleName(), QStringLiteral("5月6日 水曜日 振替休日"));
         QCOMPARE(s.cellOfDay(7)->foreColor(), colors::Black);
@@ -196,7 +197,7 @@ private slots:
         Started s(QDate(2026, 9, 10));
         QVERIFY(QDir(s.h.current.path()).mkdir(core::ProgramSettingsFileName));
         s.form->mnuCurrentLaw->trigger();
-        QCOMPARE(s.h.state.Holidays, HolidayRules::CurrentLaw);
+        QCOMPARE(s.h.state.Choices.holidays(), HolidayRules::CurrentLaw);
         QCOMPARE(s.cellOfDay(22)->foreColor(), colors::Red);
         QCOMPARE(s.h.dialogs.asked.size(), 1);
         QCOMPARE(s.h.dialogs.asked[0].title, QStringLiteral("エラー"));

@@ -168,6 +168,23 @@ private slots:
         QCOMPARE(s.drawing().originDivisor, 7);
     }
 
+    // A change of the holiday rules draws the month the mini calendar names, not whatever the
+    // side grid shows by then.
+    void choicesKeepTheMonthOfACopiedSideGrid() {
+        MiniStarted s;
+        Form11* mini = s.pressMini();
+        QCOMPARE(s.pressMini(), mini);
+        s.form->VScroll2->setValue(11); // November 2026 starts on a Sunday, December on a Tuesday
+        s.form->mnuCurrentLaw->trigger();
+        const views::MiniDrawing& drawn = s.drawing();
+        QCOMPARE(drawn.header, QStringLiteral("2026  12"));
+        QCOMPARE(drawn.originDivisor, 8);
+        QCOMPARE(drawn.cells[3].text, QStringLiteral("1"));
+        QCOMPARE(drawn.cells[25].text, QStringLiteral("23"));
+        QCOMPARE(drawn.cells[25].colour, colors::Navy); // no holiday under the law
+        QCOMPARE(drawn.cells[29].colour, colors::Red);  // the 27th, a Sunday
+    }
+
     void closingTheMainWindowsThenTheMiniEndsTheProgram() {
         MiniStarted s;
         s.form->SSCheck[11]->setValue(true); // the schedule list

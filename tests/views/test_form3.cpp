@@ -104,7 +104,7 @@ private slots:
         QFETCH(int, day);
         QFETCH(QString, holiday);
         Diary d(year, month);
-        d.h.state.Holidays = core::HolidayRules::CurrentLaw;
+        d.h.state.Choices.setHolidays(core::HolidayRules::CurrentLaw);
         Form3* w = d.open(day);
         QVERIFY(QTest::qWaitForWindowActive(w));
         QCOMPARE(w->Text2->text(), holiday);

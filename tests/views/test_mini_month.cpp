@@ -108,6 +108,39 @@ private slots:
         QCOMPARE(year ? views::steppedMiniYear(from, step) : views::steppedMiniMonth(from, step),
                  to);
     }
+
+    // The day squares of a window 240 pixels wide: x0 = 240 / 7 (or / 8), y0 = 30, pitch 25;
+    // the first week row lies one pitch below the weekday row.
+    void cellAtPoint_data() {
+        QTest::addColumn<int>("originDivisor");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<int>("cell");
+        QTest::newRow("first cell's corner") << 7 << QPointF(240.0 / 7, 55) << 1;
+        QTest::newRow("last cell's far corner") << 7 << QPointF(240.0 / 7 + 174.9, 204.9) << 42;
+        QTest::newRow("second row, third column") << 7 << QPointF(240.0 / 7 + 60, 90) << 10;
+        QTest::newRow("origin of a copied side grid") << 8 << QPointF(30, 55) << 1;
+        QTest::newRow("left of the grid") << 7 << QPointF(240.0 / 7 - 0.1, 60) << 0;
+        QTest::newRow("weekday row") << 7 << QPointF(50, 40) << 0;
+        QTest::newRow("header") << 7 << QPointF(20, 5) << 0;
+        QTest::newRow("right of Saturday") << 7 << QPointF(240.0 / 7 + 175, 60) << 0;
+        QTest::newRow("below the sixth week") << 7 << QPointF(50, 205) << 0;
+    }
+    void cellAtPoint() {
+        QFETCH(int, originDivisor);
+        QFETCH(QPointF, at);
+        QTEST(views::miniGeometry(240, originDivisor).cellAt(at), "cell");
+    }
+
+    // Every cell's text starts in the square that cellAt gives back for it.
+    void everyCellFoundWhereItIsDrawn() {
+        for (int divisor : {7, 8}) {
+            const views::MiniGeometry at = views::miniGeometry(173, divisor);
+            for (int i = 1; i <= 42; ++i) {
+                QVERIFY(at.cellRect(i).contains(at.cell(i)));
+                QCOMPARE(at.cellAt(at.cellRect(i).center()), i);
+            }
+        }
+    }
 };
 
 REGISTER_SUITE(TestMiniMonth);

@@ -75,6 +75,40 @@ private slots:
         QCOMPARE(lines.first().left(3), QStringLiteral("  1"));
     }
 
+    // With the almanac shown each line ends in the day's 六曜 and its solar term or seasonal
+    // days. December 2026: 1st 旧暦 10月23日, 9th the new moon that begins the 11th month.
+    void almanacLine_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<int>("month");
+        QTest::addColumn<int>("day");
+        QTest::addColumn<QString>("diary");
+        QTest::addColumn<QString>("expected");
+        auto row = [](const char* name, int y, int m, int d, const QString& diary,
+                      const QString& expected) {
+            QTest::newRow(name) << y << m << d << diary << expected;
+        };
+        row("1 December 2026", 2026, 12, 1, {}, QStringLiteral("  1 ｜ 火 ｜  ｜ 友引"));
+        row("大雪", 2026, 12, 7, {}, QStringLiteral("  7 ｜ 月 ｜  ｜ 友引 大雪"));
+        row("new moon", 2026, 12, 9, {}, QStringLiteral("  9 ｜ 水 ｜  ｜ 大安"));
+        row("冬至", 2026, 12, 22, {}, QStringLiteral(" 22 ｜ 火 ｜  ｜ 赤口 冬至"));
+        row("after the diary and the holiday", 2026, 12, 23, QStringLiteral("忘年会\r\n大掃除"),
+            QStringLiteral(" 23 ｜ 水 ｜ 忘年会 / 大掃除(天皇誕生日) ｜ 先勝"));
+        row("two seasonal days", 2025, 7, 19, {},
+            QStringLiteral(" 19 ｜ 土 ｜  ｜ 赤口 土用入り 土用の丑の日"));
+        row("beyond the almanac's years", 2101, 1, 1, {}, QStringLiteral("  1 ｜ 土 ｜ (元旦)"));
+    }
+    void almanacLine() {
+        QFETCH(int, year);
+        QFETCH(int, month);
+        QFETCH(int, day);
+        QFETCH(QString, diary);
+        core::Veldor1 state;
+        testing::showMonth(state, year, month);
+        state.Choices.setAlmanacShown(true);
+        state.DiaryTexts[size_t(day)] = diary;
+        QTEST(scheduleLine(state, day), "expected");
+    }
+
     // Before start-up has set a month there are no days.
     void noMonthYet() { QCOMPARE(scheduleLines(core::Veldor1()), QStringList()); }
 };

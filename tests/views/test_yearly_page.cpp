@@ -1,3 +1,4 @@
+#include "core/calendar.h"
 #include "platform/faces.h"
 #include "tests/support/suites.h"
 #include "views/yearly_page.h"
@@ -198,6 +199,48 @@ private slots:
             expected.at = QPointF(300 * expected.at.x() / width, 210 * expected.at.y() / height);
             QCOMPARE(page[i], expected);
         }
+    }
+
+    // Each day of 2026 is found from a point just inside its number's start, in the square it
+    // is written in.
+    void everyDayFoundWhereItIsWritten() {
+        const QList<DrawnText> texts =
+            views::yearlyTexts(2026, YearlyStyle::Screen, core::HolidayRules::Rules2000, inkOf20);
+        int found = 0;
+        qsizetype next = 1; // after the year, each month's number and headers, then its days
+        for (int month = 1; month <= 12; ++month) {
+            next += 8;
+            for (int day = 1; day <= core::monthLength(2026, qint16(month)); ++day) {
+                const DrawnText& t = texts[next++];
+                QCOMPARE(t.text.trimmed(), QString::number(day));
+                const std::optional<views::YearlyDay> at =
+                    views::yearlyDayAt(2026, t.at + QPointF(1, 1));
+                QVERIFY(at);
+                QCOMPARE(at->month, month);
+                QCOMPARE(at->day, day);
+                QVERIFY(at->square.contains(t.at));
+                QCOMPARE(at->square.size(), QSizeF(270, 220));
+                ++found;
+            }
+        }
+        QCOMPARE(found, 365);
+    }
+
+    // Places of the page where no day is written.
+    void noDayAt_data() {
+        QTest::addColumn<QPointF>("at");
+        QTest::newRow("January's headers") << QPointF(260, 520);
+        QTest::newRow("before 1 January, a Thursday") << QPointF(201, 701);
+        QTest::newRow("after 28 February, a Saturday") << QPointF(2401, 1581);
+        QTest::newRow("between two months") << QPointF(2150, 800);
+        QTest::newRow("between two rows of months") << QPointF(300, 2100);
+        QTest::newRow("the year") << QPointF(150, 150);
+        QTest::newRow("beyond the page") << QPointF(9000, 9000);
+        QTest::newRow("before the page") << QPointF(-10, 710);
+    }
+    void noDayAt() {
+        QFETCH(QPointF, at);
+        QCOMPARE(views::yearlyDayAt(2026, at).has_value(), false);
     }
 };
 
