@@ -37,7 +37,8 @@ void saveShot(QWidget& window, const QString& outDir, const QString& name) {
 } // namespace
 
 // The diary window on 11 December 2026 with a two-line text, the schedule list of that
-// month with its diary texts and holidays, and the yearly calendar of 2026.
+// month with its diary texts and holidays, and the yearly calendar of 2026; then the schedule
+// list with the almanac.
 void renderViews(const QString& outDir) {
     testing::Harness h;
     showDecember2026(h);
@@ -49,4 +50,7 @@ void renderViews(const QString& outDir) {
     h.windows->define<views::Form12>(
         [&] { return new views::Form12(h.state, h.services, *h.windows); });
     saveShot(*h.windows->load<views::Form12>(), outDir, QStringLiteral("form12_2026"));
+    // The list again with the almanac shown, as the main window's "暦注を表示" turns it on.
+    h.state.Choices.setAlmanacShown(true);
+    saveShot(*h.windows->find<views::Form7>(), outDir, QStringLiteral("form7_2026_12_almanac"));
 }
