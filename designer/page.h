@@ -9,13 +9,19 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace designer {
 
 // The preview page (the frame Frame1) stands for the printed sheet at these proportions.
 inline constexpr int FrameWidth = 3720;
 inline constexpr int FrameHeight = 5260;
+// The day cells stand this far apart, across and down; a cell's box is a little larger, so that
+// neighbouring borders overlap.
+inline constexpr int ColumnPitch = 360;
+inline constexpr int RowPitch = 240;
 
 // The font a text of the preview is shown in, or printed in.
 struct TextFont {
