@@ -79,6 +79,10 @@ struct Page {
     bool english = false;            // "英語": English weekday headers
     bool upper = false;              // "上段": the grid in the upper part of the page
     qint16 A4Page = -1;              // "A4": 1 on, -1 off
+    // "暦注": the 六曜 and the solar terms printed small under the day numbers.
+    bool almanac = false;
+    // The month the page was last laid out for; none before the first 表示.
+    std::optional<std::chrono::year_month> laidOut;
     // The printer's font as the font command last set it: printing sets face, size, bold and
     // italic per element, so strikethrough and underline reach the paper only from here.
     platform::FontChoice printerFont;
