@@ -42,6 +42,7 @@ Form8::Form8(core::Veldor1& state, Services& services, WindowRegistry& windows)
         windows_.unload<Form10>();
     });
     connect(&state_.Choices, &core::CalendarChoices::changed, this, &Form8::RecolourHolidays);
+    connect(&state_.Choices, &core::CalendarChoices::changed, this, &Form8::showAlmanacChoice);
 }
 
 void Form8::buildControls() {
@@ -82,9 +83,11 @@ void Form8::buildOptions() {
                                       {&SSCheck3, u"SSCheck3", u"英語", 4200, 2720, 612, 252},
                                       {&SSCheck4, u"SSCheck4", u"上段", 4200, 3080, 612, 252},
                                       {&SSCheck5, u"SSCheck5", u"画像", 4200, 3440, 612, 252},
-                                      {&SSCheck6, u"SSCheck6", u"A4", 3240, 5680, 492, 252}});
+                                      {&SSCheck6, u"SSCheck6", u"A4", 3240, 5680, 492, 252},
+                                      {&SSCheck7, u"SSCheck7", u"暦注", 2520, 5680, 612, 252}});
     SSCheck2->setValue(true);
     SSCheck5->setValue(true);
+    SSCheck7->hide();
 }
 
 void Form8::connectControls() {
@@ -120,12 +123,16 @@ void Form8::connectControls() {
     connect(SSCheck5, &SSCheck::Click, this,
             [this] { state_.Style.DesignerPictureOn = SSCheck5->value() ? 1 : -1; });
     connect(SSCheck6, &SSCheck::Click, this, [this] { page_.A4Page = SSCheck6->value() ? 1 : -1; });
+    connect(SSCheck7, &SSCheck::Click, this, &Form8::showAlmanacChoice);
+    // Only the user's own change is kept: the opening sets the box from what was kept.
+    connect(SSCheck7, &SSCheck::clicked, this, &Form8::almanacClicked);
     // The window sees keys before its controls.
     for (QWidget* child : findChildren<QWidget*>())
         child->installEventFilter(this);
 }
 
 void Form8::Load() {
+    takeAlmanacChoice();
     services_.printer.lookForPrinters();
     if (!setUpPrinter()) {
         showError(services_.dialogs, QStringLiteral("　　プリンタの設定がおかしい"), Icon::None);

@@ -44,6 +44,7 @@ public:
     platform::SSCheck* SSCheck4; // 上段
     platform::SSCheck* SSCheck5; // 画像
     platform::SSCheck* SSCheck6; // A4
+    platform::SSCheck* SSCheck7; // 暦注, there while the calendar shows the almanac
 
     // The colour, font and printer dialogs of the designer, its colour dialog and the mini
     // calendar.
@@ -84,6 +85,9 @@ private:
     void printClicked();
     bool printGoesOn();
     void saveClicked();
+    void takeAlmanacChoice();
+    void showAlmanacChoice();
+    void almanacClicked();
     void settingsClicked();
     bool pictureKeyPressed(const QKeyEvent& e);
 

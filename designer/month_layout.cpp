@@ -37,6 +37,7 @@ void LayoutMonth(Page& page, core::PageStyle& style, qint16 year, qint16 month,
                  core::HolidayRules rules) {
     const core::MonthColouring m = core::colourMonth(year, month, rules);
     style.DesignerMonthText = platform::decimalText(month);
+    page.laidOut = std::chrono::year(year) / std::chrono::month(unsigned(month));
     if (style.CustomColours < 0) {
         page.year.fore = colors::Black;
         page.month.fore = colors::Black;

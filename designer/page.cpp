@@ -21,7 +21,7 @@ PageText text(int left, int top, int width, int height, VbColor fore, VbColor ba
     return t;
 }
 
-// The grid's tops: titles, headers, then row r at headers + 240 r.
+// The grid's tops: titles, headers, then row r a row pitch apart below the headers.
 int titleTop(bool upper) {
     return upper ? 360 : 3000;
 }
@@ -39,13 +39,13 @@ Page designPage() {
     for (int i = 0; i < 7; ++i) {
         const VbColor fore = i == 0 ? colors::Red : i == 6 ? colors::Blue : colors::WindowText;
         const VbColor back = i >= 2 && i <= 5 ? colors::White : colors::WindowBackground;
-        page.headers[size_t(i)] = text(480 + 360 * i, 3360, 372, 252, fore, back);
+        page.headers[size_t(i)] = text(480 + ColumnPitch * i, 3360, 372, 252, fore, back);
     }
     setEnglishHeaders(page, false);
     for (int n = 1; n <= 42; ++n)
         page.cells[size_t(n)] =
-            text(480 + 360 * core::columnOfCell(n), 3600 + 240 * core::rowOfCell(n), 372, 252,
-                 colors::WindowText, colors::White);
+            text(480 + ColumnPitch * core::columnOfCell(n), 3600 + RowPitch * core::rowOfCell(n),
+                 372, 252, colors::WindowText, colors::White);
     return page;
 }
 
@@ -75,7 +75,7 @@ void PlaceGrid(Page& page, bool upper) {
     for (PageText& t : page.headers)
         t.top = headerTop(upper);
     for (int n = 1; n <= 42; ++n)
-        page.cells[size_t(n)].top = headerTop(upper) + 240 * (core::rowOfCell(n) + 1);
+        page.cells[size_t(n)].top = headerTop(upper) + RowPitch * (core::rowOfCell(n) + 1);
 }
 
 } // namespace designer

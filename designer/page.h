@@ -9,13 +9,19 @@
 #include <QString>
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 namespace designer {
 
 // The preview page (the frame Frame1) stands for the printed sheet at these proportions.
 inline constexpr int FrameWidth = 3720;
 inline constexpr int FrameHeight = 5260;
+// The day cells stand this far apart, across and down; a cell's box is a little larger, so that
+// neighbouring borders overlap.
+inline constexpr int ColumnPitch = 360;
+inline constexpr int RowPitch = 240;
 
 // The font a text of the preview is shown in, or printed in.
 struct TextFont {
@@ -73,6 +79,10 @@ struct Page {
     bool english = false;            // "英語": English weekday headers
     bool upper = false;              // "上段": the grid in the upper part of the page
     qint16 A4Page = -1;              // "A4": 1 on, -1 off
+    // "暦注": the 六曜 and the solar terms printed small under the day numbers.
+    bool almanac = false;
+    // The month the page was last laid out for; none before the first 表示.
+    std::optional<std::chrono::year_month> laidOut;
     // The printer's font as the font command last set it: printing sets face, size, bold and
     // italic per element, so strikethrough and underline reach the paper only from here.
     platform::FontChoice printerFont;

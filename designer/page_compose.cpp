@@ -3,6 +3,7 @@
 #include "core/calendar.h"
 #include "core/page_style.h"
 #include "designer/month_layout.h"
+#include "designer/page_notes.h"
 #include "designer/printed_page.h"
 #include "designer/text_measure.h"
 #include "platform/bold_text.h"
@@ -39,6 +40,21 @@ void combine(QImage& canvas, QPoint at, const QImage& box, QPainter::Composition
     p.drawImage(at, box);
 }
 
+// A caption in its box on the canvas: copied with its background, or with "透明" ORed in
+// white on black and then ANDed in its colours.
+void composeBox(QImage& canvas, QRect box, const QString& caption, const QFont& font,
+                const PageText& colours, bool transparent) {
+    const QImage text = textBox(caption, font, box.size(), platform::toQColor(colours.fore),
+                                platform::toQColor(colours.back));
+    if (!transparent) {
+        combine(canvas, box.topLeft(), text, QPainter::CompositionMode_Source);
+        return;
+    }
+    combine(canvas, box.topLeft(), textBox(caption, font, box.size(), Qt::white, Qt::black),
+            QPainter::RasterOp_SourceOrDestination);
+    combine(canvas, box.topLeft(), text, QPainter::RasterOp_SourceAndDestination);
+}
+
 void composeText(QImage& canvas, const SaveCanvas& c, const PageText& t, bool title,
                  bool transparent) {
     TextFont font = t.font;
@@ -47,16 +63,7 @@ void composeText(QImage& canvas, const SaveCanvas& c, const PageText& t, bool ti
     const QSize size(platform::nearestPixels(measured.width() * (title ? TitleWidening : 1.0)),
                      platform::nearestPixels(measured.height()));
     const QPoint at(int(std::lround(t.left * c.kx)), int(std::lround(t.top * c.ky)));
-    const QFont qfont = previewFont(font);
-    const QImage text =
-        textBox(t.caption, qfont, size, platform::toQColor(t.fore), platform::toQColor(t.back));
-    if (!transparent) {
-        combine(canvas, at, text, QPainter::CompositionMode_Source);
-        return;
-    }
-    combine(canvas, at, textBox(t.caption, qfont, size, Qt::white, Qt::black),
-            QPainter::RasterOp_SourceOrDestination);
-    combine(canvas, at, text, QPainter::RasterOp_SourceAndDestination);
+    composeBox(canvas, QRect(at, size), t.caption, previewFont(font), t, transparent);
 }
 
 } // namespace
@@ -76,6 +83,9 @@ QImage composeSavedPage(const Page& page, const SaveCanvas& c, const QImage& pic
     for (size_t n = 1; n < page.cells.size(); ++n)
         if (page.transparent || !page.cells[n].caption.isEmpty())
             composeText(canvas, c, page.cells[n], false, page.transparent);
+    for (const PlacedNote& note : savedNotes(page, c, canvas))
+        composeBox(canvas, note.box, note.caption, previewFont(note.font),
+                   page.cells[size_t(note.cell)], page.transparent);
     return canvas;
 }
 
@@ -103,12 +113,25 @@ public:
                          t.top * sy_ + QFontMetricsF(font, painter_.device()).ascent());
         platform::drawBoldText(painter_, at, t.caption, font);
     }
+    void note(const PlacedNote& n, platform::VbColor colour) {
+        const QFont font = previewFont(n.font);
+        painter_.setPen(platform::toQColor(colour));
+        const QPointF at(n.box.left(),
+                         n.box.top() + QFontMetricsF(font, painter_.device()).ascent());
+        platform::drawBoldText(painter_, at, n.caption, font);
+    }
 
 private:
     QPainter painter_;
     double sx_ = 0;
     double sy_ = 0;
 };
+
+// A day cell prints in its column's colour, a holiday cell of the last 表示 in the Sunday colour.
+platform::VbColor printedCellColour(const Page& page, const core::PageStyle& style, int n) {
+    return isHolidayCell(style, n) ? page.sundayColour()
+                                   : printedColumnColour(page, style, core::weekdayOfCell(n));
+}
 
 } // namespace
 
@@ -129,12 +152,10 @@ QImage composePrintedPage(const Page& page, const core::PageStyle& style,
     const QFont grid = previewFont(printedFont(page, style, core::FontElement::Grid));
     for (int i = 0; i < 7; ++i)
         s.text(page.headers[size_t(i)], grid, printedColumnColour(page, style, i + 1));
-    for (size_t n = 1; n < page.cells.size(); ++n) {
-        const int column = core::weekdayOfCell(int(n));
-        s.text(page.cells[n], grid,
-               isHolidayCell(style, int(n)) ? page.sundayColour()
-                                            : printedColumnColour(page, style, column));
-    }
+    for (size_t n = 1; n < page.cells.size(); ++n)
+        s.text(page.cells[n], grid, printedCellColour(page, style, int(n)));
+    for (const PlacedNote& note : printedNotes(page, style, sheet))
+        s.note(note, printedCellColour(page, style, note.cell));
     if (page.transparent && !picture.image.isNull())
         s.andPicture(picture);
     return sheet;
