@@ -27,21 +27,9 @@ const QString Usage = uR"( Suites: [suite...] [options] [testfunction[:testdata]
 
 )"_s;
 
-// The function of a "function[:data tag]" argument, read as Qt Test reads it: "::" is part
-// of the name, and "name()" names the same function as "name".
+// The function of a "function[:data tag]" argument; "name()" names the same function as "name".
 QString functionName(const QString& argument) {
-    qsizetype end = argument.size();
-    for (qsizetype i = 0; i < argument.size(); ++i) {
-        if (argument[i] != u':')
-            continue;
-        if (i + 1 < argument.size() && argument[i + 1] == u':') {
-            ++i;
-            continue;
-        }
-        end = i;
-        break;
-    }
-    QString name = argument.left(end);
+    QString name = argument.section(u':', 0, 0);
     if (name.endsWith(u"()"))
         name.chop(2);
     return name;
