@@ -39,14 +39,38 @@ endif()
 set(VELDOR_TEST_ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/leaks.supp:print_suppressions=0")
 
-# A Qt Test executable registered with CTest; tests run without a display.
+# Every Qt Test suite keeps its results as JUnit XML here, beside its plain text on stdout; the
+# test that makes the folder runs first (fixture test_results).
+set(VELDOR_TEST_RESULTS "${PROJECT_BINARY_DIR}/test-results")
+
+# The CTest test `name`: a Qt Test command whose results are kept in test-results/<name>.xml.
+function(veldor_add_suite_test name)
+  cmake_parse_arguments(T "" "" "COMMAND" ${ARGN})
+  add_test(NAME ${name}
+           COMMAND ${T_COMMAND} -o ${VELDOR_TEST_RESULTS}/${name}.xml,junitxml -o -,txt)
+  set_tests_properties(${name} PROPERTIES
+    FIXTURES_REQUIRED test_results
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${VELDOR_TEST_ENVIRONMENT}")
+endfunction()
+
+# A Qt Test executable; tests run without a display. Each source test_<suite>.cpp holds one
+# test class, registered with REGISTER_SUITE and run by CTest as the test <name>.<suite>
+# (`<name> <suite>` runs it by hand). OWN_MAIN: the executable is one test class with a main()
+# of its own, run as the test <name>.
 function(veldor_add_test name)
-  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "OWN_MAIN" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE veldor_common Qt6::Test ${T_LIBS})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR})
   target_compile_definitions(${name} PRIVATE VELDOR_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${VELDOR_TEST_ENVIRONMENT}")
+  if(T_OWN_MAIN)
+    veldor_add_suite_test(${name} COMMAND ${name})
+    return()
+  endif()
+  foreach(source IN LISTS T_SOURCES)
+    get_filename_component(file ${source} NAME)
+    if(file MATCHES "^test_(.+)\\.cpp$")
+      veldor_add_suite_test(${name}.${CMAKE_MATCH_1} COMMAND ${name} ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
 endfunction()

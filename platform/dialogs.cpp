@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace platform {
@@ -110,7 +109,7 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
 }
 
 PrinterChoice QtDialogs::choosePrinter(QPrinter& printer) {
-    if (QPrinterInfo::availablePrinters().isEmpty())
+    if (!hasPrinter_())
         return PrinterChoice::NoPrinter;
     QPrintDialog dialog(&printer, QApplication::activeWindow());
     return dialog.exec() == QDialog::Accepted ? PrinterChoice::Ok : PrinterChoice::Cancel;

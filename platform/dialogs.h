@@ -2,8 +2,10 @@
 
 #include "platform/font_choice.h"
 #include "platform/messages.h"
+#include "platform/printer_presence.h"
 #include "platform/vbcolor.h"
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -29,10 +31,17 @@ public:
 
 class QtDialogs final : public Dialogs {
 public:
+    // `hasPrinter` is asked before the printer dialog; tests answer it in place of the print
+    // system.
+    explicit QtDialogs(std::function<bool()> hasPrinter = printSystemHasPrinter)
+        : hasPrinter_(std::move(hasPrinter)) {}
     Answer message(const QString& text, Buttons buttons, const QString& title, Icon icon) override;
     std::optional<VbColor> chooseColor(VbColor initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
     PrinterChoice choosePrinter(QPrinter& printer) override;
+
+private:
+    std::function<bool()> hasPrinter_;
 };
 
 } // namespace platform

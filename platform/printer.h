@@ -49,7 +49,9 @@ public:
 // "エラー" that names its cause.
 class QtPrinter final : public Printer {
 public:
-    explicit QtPrinter(Dialogs& dialogs) : dialogs_(dialogs) {}
+    explicit QtPrinter(Dialogs& dialogs,
+                       PrinterPresence::Question hasPrinter = printSystemHasPrinter)
+        : dialogs_(dialogs), presence_(std::move(hasPrinter)) {}
     int dotsPerInch() const override { return 300; }
     bool printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                     const QString& documentName) override;

@@ -8,11 +8,11 @@ namespace {
 
 constexpr std::chrono::seconds FreshFor(10);
 
-bool askPrintSystem() {
+} // namespace
+
+bool printSystemHasPrinter() {
     return !QPrinterInfo::availablePrinterNames().isEmpty();
 }
-
-} // namespace
 
 PrinterPresence::~PrinterPresence() {
     if (asking_.valid())
@@ -23,7 +23,7 @@ void PrinterPresence::lookAgain() {
     if (asking_.valid())
         return;
     askedAt_ = Clock::now();
-    asking_ = std::async(std::launch::async, askPrintSystem);
+    asking_ = std::async(std::launch::async, ask_);
 }
 
 bool PrinterPresence::hasPrinter() {
@@ -31,7 +31,7 @@ bool PrinterPresence::hasPrinter() {
         answer_ = asking_.get();
     if (!answer_ || Clock::now() - askedAt_ > FreshFor) {
         askedAt_ = Clock::now();
-        answer_ = askPrintSystem();
+        answer_ = ask_();
     }
     return *answer_;
 }

@@ -1,17 +1,23 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <future>
 #include <optional>
 
 namespace platform {
+
+// Asks the print system whether the machine has a printer, at once.
+bool printSystemHasPrinter();
 
 // Whether the machine has a printer. Asking the print system loads its plugin and talks to
 // the print server, which costs more than printing a page into a PDF; the question is asked
 // on a worker thread when a window that prints opens, so that a click finds the answer ready.
 class PrinterPresence {
 public:
-    PrinterPresence() = default;
+    using Question = std::function<bool()>;
+    // `ask` puts the question; tests answer it in place of the print system.
+    explicit PrinterPresence(Question ask = printSystemHasPrinter) : ask_(std::move(ask)) {}
     PrinterPresence(const PrinterPresence&) = delete;
     PrinterPresence& operator=(const PrinterPresence&) = delete;
     ~PrinterPresence();
@@ -24,6 +30,7 @@ public:
 
 private:
     using Clock = std::chrono::steady_clock;
+    Question ask_;
     std::future<bool> asking_;
     std::optional<bool> answer_;
     Clock::time_point askedAt_;

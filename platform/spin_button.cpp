@@ -16,13 +16,19 @@ constexpr int RepeatIntervalMs = 100;
 } // namespace
 
 SpinButton::SpinButton(Qt::Orientation orientation, QWidget* parent)
-    : VbControl(parent), orientation_(orientation) {
+    : VbControl(parent), orientation_(orientation), repeatDelayMs_(RepeatDelayMs),
+      repeatIntervalMs_(RepeatIntervalMs) {
     applyColors();
     connect(&repeat_, &QTimer::timeout, this, &SpinButton::repeat);
 }
 
 QSize SpinButton::sizeHint() const {
     return orientation_ == Qt::Vertical ? pixelSize(220, 340) : pixelSize(492, 252);
+}
+
+void SpinButton::setRepeatTimes(int delayMs, int intervalMs) {
+    repeatDelayMs_ = delayMs;
+    repeatIntervalMs_ = intervalMs;
 }
 
 QRect SpinButton::arrowRect(Arrow arrow) const {
@@ -84,7 +90,7 @@ void SpinButton::mousePressEvent(QMouseEvent* e) {
     spin(arrow);
     // A handler may have closed the window, or disabled the control, before the repeat starts.
     if (alive && pressed_ == arrow)
-        repeat_.start(RepeatDelayMs);
+        repeat_.start(repeatDelayMs_);
 }
 
 void SpinButton::mouseMoveEvent(QMouseEvent* e) {
@@ -122,7 +128,7 @@ void SpinButton::spin(Arrow arrow) {
 }
 
 void SpinButton::repeat() {
-    repeat_.setInterval(RepeatIntervalMs);
+    repeat_.setInterval(repeatIntervalMs_);
     if (pointerOnPressed_)
         spin(pressed_);
 }

@@ -20,6 +20,9 @@ public:
     // The arrow under a point of the control, None outside it.
     Arrow arrowAt(const QPoint& pos) const;
     QSize sizeHint() const override;
+    // How long a held arrow waits before it repeats, and how often it repeats then; tests
+    // shorten both so as not to wait for a person's pace.
+    void setRepeatTimes(int delayMs, int intervalMs);
 
 signals:
     void SpinUp();
@@ -42,6 +45,8 @@ private:
     Qt::Orientation orientation_;
     Arrow pressed_ = Arrow::None;
     bool pointerOnPressed_ = false;
+    int repeatDelayMs_;
+    int repeatIntervalMs_;
     QTimer repeat_;
 };
 

@@ -1,5 +1,6 @@
 #include "core/almanac_choice.h"
 #include "core/holiday_choice.h"
+#include "tests/support/suites.h"
 
 #include "tests/support/current_dir.h"
 
@@ -93,9 +94,6 @@ private:
     std::optional<testing::TemporaryCurrentDir> dir;
 };
 
-int runAlmanacChoiceTests(int argc, char** argv) {
-    TestAlmanacChoice test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestAlmanacChoice);
 
 #include "test_almanac_choice.moc"

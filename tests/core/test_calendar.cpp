@@ -1,4 +1,5 @@
 #include "core/calendar.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 
@@ -125,9 +126,6 @@ void TestCalendar::gridMapping() {
     QCOMPARE(rowOfCell(GridCells), 5);
 }
 
-int runCalendarTests(int argc, char** argv) {
-    TestCalendar test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestCalendar);
 
 #include "test_calendar.moc"

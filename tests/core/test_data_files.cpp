@@ -1,4 +1,5 @@
 #include "core/data_files.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 
@@ -25,9 +26,6 @@ private slots:
     }
 };
 
-int runDataFileTests(int argc, char** argv) {
-    DataFilesTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(DataFilesTest);
 
 #include "test_data_files.moc"

@@ -1,5 +1,6 @@
 #include "core/diary_day_save.h"
 #include "core/diary_file.h"
+#include "tests/support/suites.h"
 
 #include "tests/support/current_dir.h"
 #include <QDir>
@@ -439,9 +440,6 @@ void TestDiaryFile::damagedFileIsKeptOnce() {
     QCOMPARE(messages.texts.size(), 1);
 }
 
-int runDiaryFileTests(int argc, char** argv) {
-    TestDiaryFile test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestDiaryFile);
 
 #include "test_diary_file.moc"

@@ -1,4 +1,5 @@
 #include "core/holiday_choice.h"
+#include "tests/support/suites.h"
 
 #include "tests/support/current_dir.h"
 
@@ -93,9 +94,6 @@ void TestHolidayChoice::damagedFileIsWrittenAnew() {
     QCOMPARE(readHolidayRules(ProgramSettingsFileName), HolidayRules::CurrentLaw);
 }
 
-int runHolidayChoiceTests(int argc, char** argv) {
-    TestHolidayChoice test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestHolidayChoice);
 
 #include "test_holiday_choice.moc"

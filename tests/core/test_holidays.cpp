@@ -1,5 +1,6 @@
 #include "core/calendar.h"
 #include "core/holidays.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 
@@ -117,9 +118,6 @@ void TestHolidays::monthsWithoutHolidays() {
         QCOMPARE(Holiday(year, month, day), -1);
 }
 
-int runHolidayTests(int argc, char** argv) {
-    TestHolidays test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestHolidays);
 
 #include "test_holidays.moc"

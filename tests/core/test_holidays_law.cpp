@@ -1,5 +1,6 @@
 #include "core/calendar.h"
 #include "core/holidays.h"
+#include "tests/support/suites.h"
 
 #include <QFile>
 #include <QMap>
@@ -117,9 +118,6 @@ void TestHolidaysLaw::namesOfADay() {
     QCOMPARE(holidayNameSchedule(HolidayRules::CurrentLaw, year, month, day), law);
 }
 
-int runHolidayLawTests(int argc, char** argv) {
-    TestHolidaysLaw test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestHolidaysLaw);
 
 #include "test_holidays_law.moc"

@@ -1,5 +1,6 @@
 #include "core/calendar.h"
 #include "core/month_colouring.h"
+#include "tests/support/suites.h"
 
 #include <QTest>
 
@@ -128,9 +129,6 @@ void TestMonthColouring::secondMonday() {
     QCOMPARE(int(m.secondMonday), day);
 }
 
-int runMonthColouringTests(int argc, char** argv) {
-    TestMonthColouring test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestMonthColouring);
 
 #include "test_month_colouring.moc"

@@ -1,4 +1,5 @@
 #include "core/settings_file.h"
+#include "tests/support/suites.h"
 
 #include "tests/support/current_dir.h"
 #include <QDir>
@@ -194,9 +195,6 @@ void TestSettingsFile::writeFailuresReported() {
     QVERIFY(!noFolder.error.isEmpty());
 }
 
-int runSettingsFileTests(int argc, char** argv) {
-    TestSettingsFile test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestSettingsFile);
 
 #include "test_settings_file.moc"

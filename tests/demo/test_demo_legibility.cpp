@@ -69,20 +69,33 @@ double colourDifference(const LinearRgb& a, const LinearRgb& b) {
     return std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
 }
 
-// The mean colour, in linear light, of the picture's pixels under a box.
+// Each 8-bit channel value in linear light, converted once rather than for every pixel.
+const std::array<double, 256>& linearOfByte() {
+    static const std::array<double, 256> table = [] {
+        std::array<double, 256> values{};
+        for (size_t value = 0; value < values.size(); ++value)
+            values[value] = linear(double(value) / 255);
+        return values;
+    }();
+    return table;
+}
+
+// The mean colour, in linear light, of the pixels of a picture in Format_RGB32 under a box.
 LinearRgb meanUnder(const QImage& picture, const QRectF& box) {
     const QRect pixels = QRectF(box.left() * picture.width(), box.top() * picture.height(),
                                 box.width() * picture.width(), box.height() * picture.height())
                              .toAlignedRect()
                              .intersected(picture.rect());
+    const std::array<double, 256>& linearOf = linearOfByte();
     LinearRgb sum;
-    for (int y = pixels.top(); y <= pixels.bottom(); ++y)
+    for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
         for (int x = pixels.left(); x <= pixels.right(); ++x) {
-            const LinearRgb c = linearOf(picture.pixelColor(x, y));
-            sum.r += c.r;
-            sum.g += c.g;
-            sum.b += c.b;
+            sum.r += linearOf[size_t(qRed(line[x]))];
+            sum.g += linearOf[size_t(qGreen(line[x]))];
+            sum.b += linearOf[size_t(qBlue(line[x]))];
         }
+    }
     const double n = std::max<qsizetype>(1, qsizetype(pixels.width()) * pixels.height());
     return {sum.r / n, sum.g / n, sum.b / n};
 }
@@ -173,6 +186,23 @@ std::vector<TextArea> miniAreas(double pictureAspect) {
 constexpr double LeastContrast = 3.0;
 constexpr double LeastRedDifference = 50.0;
 
+// A text over a picture, with the mean colour of the part of the picture under it.
+struct TextOnPicture {
+    TextArea area;
+    LinearRgb under;
+};
+
+// Every text of both views over one picture, measured once for all colours.
+std::vector<TextOnPicture> textsOn(const QImage& picture) {
+    std::vector<TextArea> areas = overlayAreas();
+    std::ranges::copy(miniAreas(double(picture.height()) / picture.width()),
+                      std::back_inserter(areas));
+    std::vector<TextOnPicture> texts;
+    for (const TextArea& area : areas)
+        texts.push_back({area, meanUnder(picture, area.box)});
+    return texts;
+}
+
 struct Worst {
     double value = 1e9;
     QString where;
@@ -188,13 +218,21 @@ private slots:
     void everyColourStandsOutWhereItIsWritten();
 
 private:
-    QTemporaryDir pictures_;
+    std::array<std::vector<TextOnPicture>, core::PictureSlotCount + 1> textsOfSlot_;
 };
 
 void TestDemoLegibility::initTestCase() {
     platform::installFontSubstitutions();
+    QTemporaryDir pictures;
     QStringList paths;
-    QVERIFY(demo::drawDemoPictures(pictures_.path(), paths).ok);
+    QVERIFY(demo::drawDemoPictures(pictures.path(), paths).ok);
+    for (int slot = 1; slot <= core::PictureSlotCount; ++slot) {
+        const QString name = demo::pictureNameOfSlot(slot);
+        const QImage picture =
+            QImage(pictures.filePath(name)).convertToFormat(QImage::Format_RGB32);
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        textsOfSlot_[size_t(slot)] = textsOn(picture);
+    }
 }
 
 void TestDemoLegibility::everyColourStandsOutWhereItIsWritten_data() {
@@ -214,17 +252,11 @@ void TestDemoLegibility::everyColourStandsOutWhereItIsWritten() {
     QFETCH(int, slot);
     QFETCH(quint32, colourValue);
     const VbColor colour(colourValue);
-    const QImage picture(pictures_.filePath(demo::pictureNameOfSlot(slot)));
-    QVERIFY(!picture.isNull());
     const LinearRgb ink = linearOf(platform::toQColor(colour));
-    std::vector<TextArea> areas = overlayAreas();
-    std::ranges::copy(miniAreas(double(picture.height()) / picture.width()),
-                      std::back_inserter(areas));
     Worst worst;
-    for (const TextArea& area : areas) {
+    for (const auto& [area, under] : textsOfSlot_[size_t(slot)]) {
         if (area.colour != colour)
             continue;
-        const LinearRgb under = meanUnder(picture, area.box);
         const double value = colour == colors::Red ? colourDifference(ink, under)
                                                    : contrast(ink.luminance(), under.luminance());
         if (value < worst.value)
@@ -233,6 +265,7 @@ void TestDemoLegibility::everyColourStandsOutWhereItIsWritten() {
                                 .arg(area.box.left(), 0, 'f', 2)
                                 .arg(area.box.top(), 0, 'f', 2)};
     }
+    QVERIFY2(!worst.where.isEmpty(), "the colour is written nowhere");
     const double least = colour == colors::Red ? LeastRedDifference : LeastContrast;
     QVERIFY2(worst.value >= least,
              qPrintable(QStringLiteral("%1 in %2").arg(worst.value, 0, 'f', 2).arg(worst.where)));

@@ -103,7 +103,9 @@ if $release; then
         ! readelf -SW "$binary" | grep -qE '\.comment|\.symtab' || fail "$program: not stripped"
     done
     if command -v lintian >/dev/null; then
-        report=$(lintian --tag-display-limit 0 "$deb" 2>&1) || fail "lintian failed: $report"
+        # lintian leaves some of its temporary files behind: they go with this check's folder.
+        report=$(TMPDIR="$tmp" lintian --tag-display-limit 0 "$deb" 2>&1) ||
+            fail "lintian failed: $report"
         ! grep -qE '^[EW]: ' <<<"$report" || fail "lintian:"$'\n'"$report"
         echo "lintian: ${report:-no tags}"
     fi

@@ -18,9 +18,10 @@ prefix="$tmp/my prefix" # a blank in the path, as home folders may have
 touch "$tmp/before-install"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 # Installing leaves the build tree as it was, but for CMake's own list of what it installed;
-# ctest keeps its log of this very run in Testing/.
+# ctest keeps its log of this very run in Testing/, the suites running beside this one their
+# results in test-results/, and the release package's check its tree in release-package/.
 changed=$(find "$build" -type f -newer "$tmp/before-install" ! -name install_manifest.txt \
-    ! -path "$build/Testing/*")
+    ! -path "$build/Testing/*" ! -path "$build/test-results/*" ! -path "$build/release-package/*")
 [ -z "$changed" ] || fail "installing wrote into the build tree:"$'\n'"$changed"
 icon_sizes="16 24 32 48 64 128 256"
 expected="bin/tabslip

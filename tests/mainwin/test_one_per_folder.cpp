@@ -1,9 +1,14 @@
 // The calendar program itself, started twice: one copy runs per folder.
+#include "tests/support/suites.h"
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -32,20 +37,38 @@ private slots:
     }
 
     // The second copy in a folder ends at once; the first runs on, as does a copy elsewhere.
+    // A copy that holds its folder listens on a socket in the runtime folder.
     void secondCopyInSameFolderEnds() {
         QProcess& first = start(u"a"_s);
-        QVERIFY(first.waitForStarted());
-        QTest::qWait(1500); // the first holds the folder before the second starts
+        QTRY_COMPARE_WITH_TIMEOUT(listeningCopies(), 1, StartTimeoutMs);
         QProcess& second = start(u"a"_s);
-        QVERIFY2(second.waitForFinished(15000), "the second copy kept running");
+        QVERIFY2(second.waitForFinished(StartTimeoutMs), "the second copy kept running");
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QProcess& elsewhere = start(u"b"_s);
-        QVERIFY(!elsewhere.waitForFinished(2000));
+        QTRY_COMPARE_WITH_TIMEOUT(listeningCopies(), 2, StartTimeoutMs);
+        QCOMPARE(elsewhere.state(), QProcess::Running);
         QCOMPARE(first.state(), QProcess::Running);
     }
 
 private:
+    // A sanitized start on a busy machine takes seconds.
+    static constexpr int StartTimeoutMs = 15000;
+
+    int listeningCopies() const {
+        int sockets = 0;
+        QDirIterator entries(base_->filePath(u"runtime"_s),
+                             QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                             QDirIterator::Subdirectories);
+        while (entries.hasNext()) {
+            struct stat status {};
+            if (::lstat(QFile::encodeName(entries.next()).constData(), &status) == 0 &&
+                S_ISSOCK(status.st_mode))
+                ++sockets;
+        }
+        return sockets;
+    }
+
     QProcess& start(const QString& folder) {
         auto* process = new QProcess;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -65,5 +88,5 @@ private:
     QList<QProcess*> started_;
 };
 
-QTEST_GUILESS_MAIN(OnePerFolderTest)
+REGISTER_SUITE(OnePerFolderTest);
 #include "test_one_per_folder.moc"

@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -224,10 +223,8 @@ void DialogsTest::escapeCancelsTheFontDialog() {
 }
 
 void DialogsTest::noPrinterIsReportedWithoutADialog() {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("this machine has a printer");
     QPrinter printer;
-    QtDialogs dialogs;
+    QtDialogs dialogs([] { return false; });
     QCOMPARE(dialogs.choosePrinter(printer), PrinterChoice::NoPrinter);
 }
 

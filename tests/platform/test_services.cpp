@@ -15,7 +15,6 @@
 #include <QFileInfo>
 #include <QFontInfo>
 #include <QPainter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -46,6 +45,11 @@ private slots:
 };
 
 namespace {
+
+// The print system's answer on a machine without a printer, whatever this machine has.
+bool noPrinter() {
+    return false;
+}
 
 // Three texts spread over a landscape A4 page of 300 x 210 units.
 TextPage threeTexts() {
@@ -177,14 +181,12 @@ void ServicesTest::ownedWindowStaysOwnedThroughOnTop() {
 }
 
 void ServicesTest::printsToPdfWithoutPrinter() {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("a printer is installed; the PDF fallback is not used");
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString old = QDir::currentPath();
     QVERIFY(QDir::setCurrent(dir.path()));
     ScriptedDialogs dialogs;
-    QtPrinter printer(dialogs);
+    QtPrinter printer(dialogs, noPrinter);
     QImage page(300, 420, QImage::Format_RGB32);
     page.fill(Qt::white);
     QFile taken(QStringLiteral("年間カレンダー.pdf"));
@@ -207,13 +209,11 @@ void ServicesTest::printsToPdfWithoutPrinter() {
 // Texts stay text: pdftotext reads each one where the page's units put it on the sheet
 // (841.89 x 595.28 points).
 void ServicesTest::printsTextPageAsTextOnPdf() {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("a printer is installed; the PDF fallback is not used");
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty(),
              "pdftotext (poppler-utils) is installed by scripts/setup");
     testing::TemporaryCurrentDir current;
     ScriptedDialogs dialogs;
-    QtPrinter printer(dialogs);
+    QtPrinter printer(dialogs, noPrinter);
     QVERIFY(printer.printTextPage(threeTexts(), QStringLiteral("年間カレンダー")));
     const QMap<QString, QPointF> words =
         wordsOf(current.filePath(QStringLiteral("年間カレンダー.pdf")));
@@ -234,12 +234,10 @@ void ServicesTest::printsTextPageAsTextOnPdf() {
 // engine draws it on screen, where it emboldens such a face itself: by a 24th of the em. The
 // PDF is read at 288 dots an inch (20 points are 80 pixels); the screen is compared at 60.
 void ServicesTest::printedBoldIsAsHeavyAsOnScreen() {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("a printer is installed; the PDF fallback is not used");
     installFontSubstitutions();
     testing::TemporaryCurrentDir current;
     ScriptedDialogs dialogs;
-    QtPrinter printer(dialogs);
+    QtPrinter printer(dialogs, noPrinter);
     const auto day = [](double x, bool bold) {
         return DrawnText{
             QPointF(x, 50), QStringLiteral("日"), colors::Black, faces::PGothic, 20, bold};
@@ -282,11 +280,9 @@ void ServicesTest::printedBoldIsAsHeavyAsOnScreen() {
 
 // A file name too long for the folder: an error naming the file and its cause, no file.
 void ServicesTest::reportsPdfThatCannotBeWritten() {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("a printer is installed; the PDF fallback is not used");
     testing::TemporaryCurrentDir current;
     ScriptedDialogs dialogs;
-    QtPrinter printer(dialogs);
+    QtPrinter printer(dialogs, noPrinter);
     const QString name(300, QLatin1Char('x'));
     QVERIFY(!printer.printTextPage(threeTexts(), name));
     QCOMPARE(dialogs.asked.size(), 1);
@@ -302,11 +298,9 @@ void ServicesTest::reportsPdfThatCannotBeWritten() {
 // A disk that fills up while the document is written, even within its last bytes: an error,
 // and no PDF at all.
 void ServicesTest::fullDiskLeavesNoPdfCalledSaved() {
-    if (!QPrinterInfo::availablePrinters().isEmpty())
-        QSKIP("a printer is installed; the PDF fallback is not used");
     testing::TemporaryCurrentDir current;
     ScriptedDialogs dialogs;
-    QtPrinter printer(dialogs);
+    QtPrinter printer(dialogs, noPrinter);
     QImage page(600, 840, QImage::Format_RGB32);
     page.fill(Qt::darkCyan);
     const QString pdf = current.filePath(QStringLiteral("カレンダー.pdf"));

@@ -8,6 +8,15 @@ using namespace platform;
 
 Q_DECLARE_METATYPE(Qt::Orientation)
 
+namespace {
+
+// A held arrow's pace, a tenth of a person's: whatever a held arrow does after a few repeats
+// it has done within a few of these.
+constexpr int RepeatDelayMs = 30;
+constexpr int RepeatIntervalMs = 10;
+
+} // namespace
+
 class SpinButtonTest : public QObject {
     Q_OBJECT
 private slots:
@@ -71,6 +80,7 @@ void SpinButtonTest::onlyEnabledLeftClicksSpin() {
 void SpinButtonTest::heldArrowRepeatsUntilReleased() {
     SpinButton spin;
     spin.place(0, 0, 220, 340);
+    spin.setRepeatTimes(RepeatDelayMs, RepeatIntervalMs);
     QSignalSpy ups(&spin, &SpinButton::SpinUp);
     QSignalSpy downs(&spin, &SpinButton::SpinDown);
     QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(7, 21));
@@ -78,7 +88,7 @@ void SpinButtonTest::heldArrowRepeatsUntilReleased() {
     QTRY_VERIFY(downs.size() >= 3);
     QTest::mouseRelease(&spin, Qt::LeftButton, {}, QPoint(7, 21));
     const qsizetype held = downs.size();
-    QTest::qWait(400);
+    QTest::qWait(4 * RepeatIntervalMs);
     QCOMPARE(downs.size(), held);
     QCOMPARE(ups.size(), 0);
 }
@@ -87,10 +97,11 @@ void SpinButtonTest::heldArrowRepeatsUntilReleased() {
 void SpinButtonTest::handlerThatDisablesEndsTheRepeat() {
     SpinButton spin;
     spin.place(0, 0, 220, 340);
+    spin.setRepeatTimes(RepeatDelayMs, RepeatIntervalMs);
     QSignalSpy ups(&spin, &SpinButton::SpinUp);
     connect(&spin, &SpinButton::SpinUp, &spin, [&spin] { spin.setEnabled(false); });
     QTest::mousePress(&spin, Qt::LeftButton, {}, QPoint(7, 2));
-    QTest::qWait(600);
+    QTest::qWait(RepeatDelayMs + 3 * RepeatIntervalMs);
     QCOMPARE(ups.size(), 1);
 }
 

@@ -5,5 +5,5 @@
 // Suites of a library without widgets run without a display.
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return runSuites(argc, argv);
+    return testing::runSuites(argc, argv);
 }

@@ -1,3 +1,5 @@
+#include "platform/fonts.h"
+#include "tests/support/suites.h"
 #include "views/form11.h"
 
 #include "month_world.h"
@@ -74,6 +76,8 @@ void clickArrow(platform::SpinButton* spin, bool lower) {
 class TestForm11 : public QObject {
     Q_OBJECT
 private slots:
+    // The faces the windows ask for, mapped as the program maps them at start-up.
+    void initTestCase() { platform::installFontSubstitutions(); }
     void layout() {
         Mini m;
         QCOMPARE(m.form->caption(), QStringLiteral("ミニカレンダー"));
@@ -235,9 +239,6 @@ private slots:
     }
 };
 
-int runForm11Tests(int argc, char** argv) {
-    TestForm11 tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+REGISTER_SUITE(TestForm11);
 
 #include "test_form11.moc"

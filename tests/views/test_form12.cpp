@@ -1,3 +1,5 @@
+#include "platform/fonts.h"
+#include "tests/support/suites.h"
 #include "views/form12.h"
 #include "views/yearly_page_qt.h"
 
@@ -44,6 +46,8 @@ int pixelsOf(const QImage& image, const QRect& rect, QColor colour, int toleranc
 class TestForm12 : public QObject {
     Q_OBJECT
 private slots:
+    // The faces the windows ask for, mapped as the program maps them at start-up.
+    void initTestCase() { platform::installFontSubstitutions(); }
     void layout() {
         Yearly y(2026);
         QCOMPARE(y.form->caption(), QStringLiteral("年間カレンダー"));
@@ -173,9 +177,6 @@ private slots:
     }
 };
 
-int runForm12Tests(int argc, char** argv) {
-    TestForm12 test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestForm12);
 
 #include "test_form12.moc"

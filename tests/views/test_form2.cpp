@@ -1,3 +1,5 @@
+#include "platform/fonts.h"
+#include "tests/support/suites.h"
 #include "views/form2.h"
 
 #include "core/settings_file.h"
@@ -139,6 +141,8 @@ QStringList expectedSettings(const Dialog& d, const QStringList& paths) {
 class TestForm2 : public QObject {
     Q_OBJECT
 private slots:
+    // The faces the windows ask for, mapped as the program maps them at start-up.
+    void initTestCase() { platform::installFontSubstitutions(); }
     void layout() {
         Dialog d;
         Form2* w = d.open();
@@ -709,9 +713,6 @@ private slots:
     }
 };
 
-int runForm2Tests(int argc, char** argv) {
-    TestForm2 test;
-    return QTest::qExec(&test, argc, argv);
-}
+REGISTER_SUITE(TestForm2);
 
 #include "test_form2.moc"

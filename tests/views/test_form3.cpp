@@ -1,3 +1,5 @@
+#include "platform/fonts.h"
+#include "tests/support/suites.h"
 #include "views/form3.h"
 
 #include "core/calendar.h"
@@ -43,6 +45,8 @@ struct Diary {
 class TestForm3 : public QObject {
     Q_OBJECT
 private slots:
+    // The faces the windows ask for, mapped as the program maps them at start-up.
+    void initTestCase() { platform::installFontSubstitutions(); }
     void layout() {
         Diary d;
         Form3* w = d.open(11);
@@ -339,9 +343,6 @@ private slots:
     }
 };
 
-int runForm3Tests(int argc, char** argv) {
-    TestForm3 tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+REGISTER_SUITE(TestForm3);
 
 #include "test_form3.moc"

@@ -1,3 +1,5 @@
+#include "platform/fonts.h"
+#include "tests/support/suites.h"
 #include "views/form7.h"
 
 #include "month_world.h"
@@ -30,6 +32,8 @@ struct Schedule {
 class TestForm7 : public QObject {
     Q_OBJECT
 private slots:
+    // The faces the windows ask for, mapped as the program maps them at start-up.
+    void initTestCase() { platform::installFontSubstitutions(); }
     void layout() {
         Schedule s(2026, 12);
         Form7* w = s.h.windows->show<Form7>();
@@ -84,9 +88,6 @@ private slots:
     }
 };
 
-int runForm7Tests(int argc, char** argv) {
-    TestForm7 tests;
-    return QTest::qExec(&tests, argc, argv);
-}
+REGISTER_SUITE(TestForm7);
 
 #include "test_form7.moc"
