@@ -1,5 +1,7 @@
 #include "core/holiday_choice.h"
 
+#include "platform/ini_value.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -7,10 +9,13 @@ namespace core {
 
 namespace {
 
-const QString CurrentLawKey = QStringLiteral("Holidays/CurrentLaw");
+// The choice's place: the key in its section, and the same as QSettings names it.
+constexpr char Section[] = "Holidays";
+constexpr char Key[] = "CurrentLaw";
+const QString CurrentLawKey = QLatin1String(Section) + u'/' + QLatin1String(Key);
 
-// The file's bytes, empty when it is missing or no regular file: QSettings would block on a
-// pipe and read a device without end.
+// The file's bytes, empty when it is missing or no regular file: a pipe would block the
+// reading, and a device never end it.
 QByteArray iniBytes(const QString& path) {
     QFile file;
     if (!platform::openRegularFile(file, path) || file.size() > platform::MaxDataFileSize)
@@ -33,14 +38,9 @@ bool readsWhole(const QString& path) {
 } // namespace
 
 HolidayRules readHolidayRules(const QString& iniPath) {
-    QTemporaryDir scratch;
-    const QString copy = scratch.filePath(QStringLiteral("read.ini"));
-    if (!scratch.isValid() || !writeScratch(copy, iniBytes(iniPath)))
-        return HolidayRules::Rules2000;
-    const QSettings settings(copy, QSettings::IniFormat);
-    const QString value = settings.value(CurrentLawKey).toString();
-    const bool currentLaw = settings.status() == QSettings::NoError &&
-                            value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    const std::optional<QString> value = platform::iniValue(iniBytes(iniPath), Section, Key);
+    const bool currentLaw =
+        value && value->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
     return currentLaw ? HolidayRules::CurrentLaw : HolidayRules::Rules2000;
 }
 
