@@ -6,9 +6,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 
 namespace platform {
@@ -109,11 +106,8 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
     return dialog.choice();
 }
 
-PrinterChoice QtDialogs::choosePrinter(QPrinter& printer) {
-    if (QPrinterInfo::availablePrinters().isEmpty())
-        return PrinterChoice::NoPrinter;
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted ? PrinterChoice::Ok : PrinterChoice::Cancel;
+PrinterChoice QtDialogs::choosePrinter(PrinterSetup& printer) {
+    return printer.showDialog(QApplication::activeWindow());
 }
 
 } // namespace platform

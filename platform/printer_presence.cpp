@@ -1,6 +1,6 @@
 #include "platform/printer_presence.h"
 
-#include <QPrinterInfo>
+#include "platform/print_support.h"
 
 namespace platform {
 
@@ -9,7 +9,8 @@ namespace {
 constexpr std::chrono::seconds FreshFor(10);
 
 bool askPrintSystem() {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    PrintSupport* support = printModule().support;
+    return support && support->hasPrinter();
 }
 
 } // namespace
