@@ -12,9 +12,12 @@ namespace testing {
 // the code under test reads, without a seam of its own. A name opened twice is there twice.
 class FileOpens {
 public:
+    // Closes are watched too: the kernel folds an event into an unread one just like it, and
+    // opens of one file are told apart by the closes between them.
     explicit FileOpens(const QString& folder) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         if (fd_ >= 0)
-            watch_ = ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN);
+            watch_ =
+                ::inotify_add_watch(fd_, QFile::encodeName(folder).constData(), IN_OPEN | IN_CLOSE);
     }
     ~FileOpens() {
         if (fd_ >= 0)
@@ -32,7 +35,7 @@ public:
         for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;) {
             for (ssize_t at = 0; at < n;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                if (event->len > 0)
+                if ((event->mask & IN_OPEN) && event->len > 0)
                     names.append(QFile::decodeName(event->name));
                 at += ssize_t(sizeof(inotify_event) + event->len);
             }
