@@ -111,7 +111,19 @@ platform::WriteResult writeMonthDiary(const QString& path, const std::array<QStr
 }
 
 void LoadMonthDiary(Veldor1& state) {
-    const MonthDiary diary = readMonthDiary(diaryPathOf(state));
+    // Before the start-up shows a month (the boxes restored from the settings file act while
+    // the month is 0) there is no month file to read.
+    MonthDiary diary;
+    if (state.ViewMonth >= 1 && state.ViewMonth <= 12) {
+        const QString path = diaryPathOf(state);
+        if (!state.DiaryReads)
+            diary = readMonthDiary(path);
+        else if (const auto held = state.DiaryReads->constFind(path);
+                 held != state.DiaryReads->cend())
+            diary = *held;
+        else
+            diary = *state.DiaryReads->insert(path, readMonthDiary(path));
+    }
     state.DiaryTexts = diary.texts;
     state.DiaryMarks = diary.marks;
 }

@@ -4,6 +4,7 @@
 #include "platform/file_bytes.h"
 #include "platform/textfile.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +43,24 @@ QStringList monthDiaryLines(const std::array<QString, 33>& texts, const QStringL
 platform::WriteResult writeMonthDiary(const QString& path, const std::array<QString, 33>& texts,
                                       const QStringList& unread = {});
 
-// The diary of ViewYear/ViewMonth in the current directory, read into DiaryTexts/DiaryMarks.
+// The diary of ViewYear/ViewMonth in the current directory, read into DiaryTexts/DiaryMarks;
+// empty before a month is shown.
 void LoadMonthDiary(Veldor1& state);
+
+// For a stretch of work that shows one month several times over and saves no diary, such as
+// the main window's start-up painting its month twice: while an object of this lives, each
+// month file is read once, and LoadMonthDiary gives it as read to every later load.
+class MonthFilesReadOnce {
+public:
+    explicit MonthFilesReadOnce(Veldor1& state) : state_(state) { state.DiaryReads = &reads_; }
+    ~MonthFilesReadOnce() { state_.DiaryReads = nullptr; }
+    MonthFilesReadOnce(const MonthFilesReadOnce&) = delete;
+    MonthFilesReadOnce& operator=(const MonthFilesReadOnce&) = delete;
+
+private:
+    Veldor1& state_;
+    QHash<QString, MonthDiary> reads_;
+};
 // Writes DiaryTexts as the month file of ViewYear/ViewMonth in the current directory.
 platform::WriteResult SaveMonthDiary(const Veldor1& state);
 

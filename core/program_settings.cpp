@@ -1,5 +1,7 @@
 #include "core/program_settings.h"
 
+#include "platform/ini_value.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 
@@ -31,15 +33,9 @@ bool readsWhole(const QString& path) {
 } // namespace
 
 std::optional<QString> readProgramSetting(const QString& iniPath, const QString& key) {
-    QTemporaryDir scratch;
-    const QString copy = scratch.filePath(QStringLiteral("read.ini"));
-    if (!scratch.isValid() || !writeScratch(copy, iniBytes(iniPath)))
-        return std::nullopt;
-    const QSettings settings(copy, QSettings::IniFormat);
-    const QVariant value = settings.value(key);
-    if (settings.status() != QSettings::NoError || !value.isValid())
-        return std::nullopt;
-    return value.toString();
+    const qsizetype slash = key.indexOf(u'/');
+    return platform::iniValue(iniBytes(iniPath), key.left(slash).toUtf8(),
+                              key.mid(slash + 1).toUtf8());
 }
 
 bool isOn(const std::optional<QString>& value) {

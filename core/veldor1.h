@@ -6,12 +6,15 @@
 #include "platform/damaged_copy.h"
 #include "platform/vbcolor.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
 namespace core {
+
+struct MonthDiary;
 
 // The calendar program's process-wide state. One object is made by the program and handed by
 // reference to every window, which may listen to it; tests make a fresh one each.
@@ -42,6 +45,8 @@ struct Veldor1 {
     qint16 SelectedCell = 0;
     std::array<QString, 33> DiaryTexts; // 1..31, spare entries 0 and 32
     std::array<qint16, 33> DiaryMarks{};
+    // The month files read so far, by path, while a MonthFilesReadOnce lives; else null.
+    QHash<QString, MonthDiary>* DiaryReads = nullptr;
     qint16 DiaryWindowState = -1;
     qint16 MiniWindowState = -1;
 

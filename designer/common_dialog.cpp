@@ -16,7 +16,7 @@ bool CommonDialog::ShowFont() {
     return chosen.has_value();
 }
 
-platform::PrinterChoice CommonDialog::ShowPrinter(QPrinter& printer) {
+platform::PrinterChoice CommonDialog::ShowPrinter(platform::PrinterSetup& printer) {
     return dialogs_.choosePrinter(printer);
 }
 

@@ -2,8 +2,6 @@
 
 #include "platform/dialogs.h"
 
-class QPrinter;
-
 namespace designer {
 
 // The designer's colour, font and printer dialogs. Each starts from the choice last made in
@@ -20,7 +18,7 @@ public:
     bool ShowColor();
     bool ShowFont();
     // The printer carries what the user chose; a cancel leaves it as it was.
-    platform::PrinterChoice ShowPrinter(QPrinter& printer);
+    platform::PrinterChoice ShowPrinter(platform::PrinterSetup& printer);
 
 private:
     platform::Dialogs& dialogs_;

@@ -15,6 +15,7 @@
 #include "platform/window_registry.h"
 
 #include <QKeyEvent>
+#include <QPagedPaintDevice>
 
 namespace designer {
 
@@ -31,7 +32,7 @@ constexpr PageColours StartingColours{colors::Black, colors::Black, colors::Red,
 
 Form8::Form8(core::Veldor1& state, Services& services, WindowRegistry& windows)
     : CommonDialog1(services.dialogs), state_(state), services_(services), windows_(windows),
-      page_(designPage()) {
+      page_(designPage()), printer_(services.printer.newPrinter()) {
     buildControls();
     connectControls();
     // Its dialog and its canvas go with the designer, however the designer is closed, and so
@@ -145,8 +146,8 @@ void Form8::Load() {
 
 // A4 portrait; without a printer Qt lays out for a PDF file, which takes A4 as well.
 bool Form8::setUpPrinter() {
-    return printer_.setPageSize(QPageSize(QPageSize::A4)) &&
-           printer_.setPageOrientation(QPageLayout::Portrait);
+    return printer_ && printer_->device().setPageSize(QPageSize(QPageSize::A4)) &&
+           printer_->device().setPageOrientation(QPageLayout::Portrait);
 }
 
 void Form8::showPreview() {

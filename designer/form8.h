@@ -6,9 +6,10 @@
 #include "designer/page_settings.h"
 #include "platform/controls.h"
 #include "platform/form.h"
+#include "platform/printer_setup.h"
 #include "platform/spin_button.h"
 
-#include <QPrinter>
+#include <memory>
 
 namespace core {
 struct Veldor1;
@@ -52,8 +53,6 @@ public:
 
     // The page as composed; printing and saving read it with the style model.
     const Page& page() const { return page_; }
-    // The printer the page is laid out for, A4 portrait unless the user chose otherwise.
-    QPrinter& printer() { return printer_; }
 
     void LayoutMonth(qint16 month);
     void ScalePreviewFonts();
@@ -95,7 +94,9 @@ private:
     platform::Services& services_;
     platform::WindowRegistry& windows_;
     Page page_;
-    QPrinter printer_;
+    // The printer the page is laid out for, A4 portrait unless the user chose otherwise; null
+    // when the machine cannot print.
+    std::unique_ptr<platform::PrinterSetup> printer_;
     bool printing_ = false;     // a print job is under way
     bool printStopped_ = false; // "停止" or closing the designer ended it
 };

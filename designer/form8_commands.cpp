@@ -15,14 +15,15 @@
 #include "views/form2.h"
 
 #include <QDir>
+#include <QPagedPaintDevice>
 
 namespace designer {
 
 namespace {
 
 // The printer's sheet in twips.
-QSizeF paperTwips(const QPrinter& printer) {
-    return printer.pageLayout().fullRect(QPageLayout::Millimeter).size() *
+QSizeF paperTwips(platform::PrinterSetup& printer) {
+    return printer.device().pageLayout().fullRect(QPageLayout::Millimeter).size() *
            platform::TwipsPerMillimetre;
 }
 
@@ -70,7 +71,8 @@ qint16 Form8::selectedSlot() const {
 
 void Form8::showClicked() {
     const qint16 slot = selectedSlot();
-    page_.paper = paperTwips(printer_);
+    if (printer_)
+        page_.paper = paperTwips(*printer_);
     if (!loadPicture(slot)) {
         showPreview();
         return;
@@ -112,7 +114,7 @@ void Form8::fontClicked() {
 
 // Without a printer there is nothing to choose; the user learns where the pages go instead.
 void Form8::printerClicked() {
-    if (CommonDialog1.ShowPrinter(printer_) != platform::PrinterChoice::NoPrinter)
+    if (printer_ && CommonDialog1.ShowPrinter(*printer_) != platform::PrinterChoice::NoPrinter)
         return;
     services_.dialogs.message(
         QStringLiteral(

@@ -37,7 +37,9 @@ void reportError(Dialogs& dialogs, const QString& why) {
 // to the printer whole at the end, so "停止" before then leaves nothing printed.
 void Form8::printClicked() {
     Dialogs& dialogs = services_.dialogs;
-    if (printing_ || !agreed(dialogs, QStringLiteral("　　印刷しますか？"), QStringLiteral("印刷")))
+    // Without a printer setup the machine cannot print, as the designer said when it opened.
+    if (printing_ || !printer_ ||
+        !agreed(dialogs, QStringLiteral("　　印刷しますか？"), QStringLiteral("印刷")))
         return;
     printing_ = true;
     printStopped_ = false;
@@ -61,7 +63,7 @@ void Form8::printClicked() {
         composePrintedPage(page_, state_.Style, picture.value_or(PicturePart{}), sheet, dpi);
     if (!printGoesOn())
         return;
-    services_.printer.printPageOn(printer_, composed, caption());
+    services_.printer.printPageOn(*printer_, composed, caption());
 }
 
 // Lets the clicks waiting meanwhile through; false once they ended the job.

@@ -4,6 +4,7 @@
 
 #include "core/almanac_choice.h"
 #include "core/calendar.h"
+#include "core/diary_file.h"
 #include "core/holiday_choice.h"
 #include "core/holidays.h"
 #include "core/settings_file.h"
@@ -80,8 +81,13 @@ void Form1::Load() {
     state_.TodayDay = qint16(today.day());
     setTodayCaptions();
 
-    VScroll1->setValue(state_.ViewYear);
-    VScroll2->setValue(state_.ViewMonth);
+    {
+        // The year change paints the month and, but in January, the month change paints it
+        // again, each filling an open schedule list too: the month file is read once for all.
+        const core::MonthFilesReadOnce once(state_);
+        VScroll1->setValue(state_.ViewYear);
+        VScroll2->setValue(state_.ViewMonth);
+    }
 
     if (state_.ImageMode == 5) {
         PickDailyPicture();

@@ -6,8 +6,6 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QMessageBox>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 namespace platform {
@@ -108,11 +106,10 @@ std::optional<FontChoice> QtDialogs::chooseFont(const FontChoice& initial) {
     return dialog.choice();
 }
 
-PrinterChoice QtDialogs::choosePrinter(QPrinter& printer) {
+PrinterChoice QtDialogs::choosePrinter(PrinterSetup& printer) {
     if (!hasPrinter_())
         return PrinterChoice::NoPrinter;
-    QPrintDialog dialog(&printer, QApplication::activeWindow());
-    return dialog.exec() == QDialog::Accepted ? PrinterChoice::Ok : PrinterChoice::Cancel;
+    return printer.showDialog(QApplication::activeWindow());
 }
 
 } // namespace platform

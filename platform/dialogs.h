@@ -3,16 +3,13 @@
 #include "platform/font_choice.h"
 #include "platform/messages.h"
 #include "platform/printer_presence.h"
+#include "platform/printer_setup.h"
 #include "platform/vbcolor.h"
 
 #include <functional>
 #include <optional>
 
-class QPrinter;
-
 namespace platform {
-
-enum class PrinterChoice { Ok, Cancel, NoPrinter };
 
 // Message boxes and the common dialogs. The real one shows Qt dialogs; tests script the
 // answers and read back every message asked.
@@ -23,10 +20,10 @@ public:
     // The font dialog with its effects (strikethrough, underline, colour), starting from the
     // given choice; nullopt when the user cancels.
     virtual std::optional<FontChoice> chooseFont(const FontChoice& initial) = 0;
-    // The printer dialog for the printer given (a fresh QPrinter is the default printer); on Ok
-    // the printer carries the user's settings. NoPrinter when the machine has none, without a
+    // The printer dialog for the printer given (a fresh one is the default printer); on Ok the
+    // printer carries the user's settings. NoPrinter when the machine has none, without a
     // dialog.
-    virtual PrinterChoice choosePrinter(QPrinter& printer) = 0;
+    virtual PrinterChoice choosePrinter(PrinterSetup& printer) = 0;
 };
 
 class QtDialogs final : public Dialogs {
@@ -38,7 +35,7 @@ public:
     Answer message(const QString& text, Buttons buttons, const QString& title, Icon icon) override;
     std::optional<VbColor> chooseColor(VbColor initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
-    PrinterChoice choosePrinter(QPrinter& printer) override;
+    PrinterChoice choosePrinter(PrinterSetup& printer) override;
 
 private:
     std::function<bool()> hasPrinter_;

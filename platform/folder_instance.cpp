@@ -1,5 +1,6 @@
 #include "platform/folder_instance.h"
 
+#include "platform/local_socket.h"
 #include "platform/messages.h"
 #include "platform/runtime_folder.h"
 
@@ -7,11 +8,14 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QThread>
 
+#include <cerrno>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -32,6 +36,40 @@ QString keyOf(const QString& program, const QString& folder) {
            QString::number(status.st_ino, 16);
 }
 
+// A later copy on the line: it sends one request line, answered as soon as it is whole.
+class Caller : public QObject {
+public:
+    Caller(int fd, FolderInstance& instance)
+        : QObject(&instance), fd_(fd), readable_(fd, QSocketNotifier::Read) {
+        connect(&readable_, &QSocketNotifier::activated, this,
+                [this, &instance] { read(instance); });
+    }
+    ~Caller() override { hangUp(); }
+
+private:
+    void read(FolderInstance& instance) {
+        if (!readLineSoFar(fd_, request_, ComeForward.size()))
+            return;
+        deleteLater();
+        const bool asked = request_ == ComeForward;
+        if (asked)
+            ::send(fd_, Coming.constData(), std::size_t(Coming.size()), MSG_NOSIGNAL);
+        // The later copy ends on the answer, while this copy's window may take long to come.
+        hangUp();
+        if (asked)
+            emit instance.comeForwardAsked();
+    }
+    void hangUp() {
+        readable_.setEnabled(false);
+        if (fd_ >= 0)
+            ::close(std::exchange(fd_, -1));
+    }
+
+    int fd_;
+    QSocketNotifier readable_;
+    QByteArray request_;
+};
+
 } // namespace
 
 FolderInstance::FolderInstance(const QString& program, const QString& folder,
@@ -44,7 +82,11 @@ FolderInstance::FolderInstance(const QString& program, const QString& folder,
 
 FolderInstance::~FolderInstance() {
     // The socket goes with the listener; the lock file stays for the next copy.
-    delete server_;
+    if (listener_ >= 0) {
+        delete waiting_;
+        ::close(listener_);
+        QFile::remove(socketPath_);
+    }
 }
 
 void FolderInstance::take(const QString& program, const QString& folder,
@@ -77,27 +119,21 @@ void FolderInstance::listen() {
     // user: one left by a copy that was killed.
     if (const QString why = notOwnEntryAt(socketPath_, S_IFSOCK); !why.isEmpty())
         return refuse(why);
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(socketPath_);
-    if (!server_->listen(socketPath_))
+    QFile::remove(socketPath_);
+    listener_ = listenAt(socketPath_);
+    if (listener_ < 0)
         return;
-    connect(server_, &QLocalServer::newConnection, this, &FolderInstance::answer);
+    waiting_ = new QSocketNotifier(listener_, QSocketNotifier::Read, this);
+    connect(waiting_, &QSocketNotifier::activated, this, &FolderInstance::acceptCallers);
 }
 
-void FolderInstance::answer() {
-    while (QLocalSocket* socket = server_->nextPendingConnection()) {
-        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        connect(socket, &QLocalSocket::readyRead, socket, [this, socket] {
-            if (!socket->canReadLine())
-                return;
-            if (socket->readLine() == ComeForward) {
-                socket->write(Coming);
-                socket->flush();
-                emit comeForwardAsked();
-            }
-            socket->disconnectFromServer();
-        });
+void FolderInstance::acceptCallers() {
+    for (;;) {
+        const int caller = ::accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (caller >= 0)
+            new Caller(caller, *this);
+        else if (errno != EINTR)
+            return; // none left waiting
     }
 }
 
@@ -108,17 +144,9 @@ FolderInstance::Forward FolderInstance::askFirstToComeForward(int timeoutMs) {
             refuse(why);
             return Forward::Refused;
         }
-        QLocalSocket socket;
-        socket.connectToServer(socketPath_);
-        if (socket.waitForConnected(int(deadline.remainingTime()))) {
-            socket.write(ComeForward);
-            socket.waitForBytesWritten(int(deadline.remainingTime()));
-            while (!socket.canReadLine() &&
-                   socket.waitForReadyRead(int(deadline.remainingTime()))) {
-            }
-            const bool answered = socket.canReadLine() && socket.readLine() == Coming;
-            return answered ? Forward::Answered : Forward::NotAnswering;
-        }
+        const SocketAnswer answer = askAt(socketPath_, ComeForward, deadline);
+        if (answer.reached)
+            return answer.line == Coming ? Forward::Answered : Forward::NotAnswering;
         // The first copy holds the lock but may not listen yet.
         QThread::msleep(50);
     }

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-class QLocalServer;
+class QSocketNotifier;
 
 namespace platform {
 
@@ -48,14 +48,15 @@ private:
     void take(const QString& program, const QString& folder, const QString& runtimeFolder);
     void refuse(const QString& why);
     void listen();
-    void answer();
+    void acceptCallers();
 
     QString folder_;
     Role role_ = Role::Refused;
     QString refusal_;
     QString socketPath_;
     std::optional<InstanceLock> lock_;
-    QLocalServer* server_ = nullptr;
+    int listener_ = -1;                  // the socket this copy listens on, -1 when it does not
+    QSocketNotifier* waiting_ = nullptr; // a later copy waits to be taken
 };
 
 // The start of a copy that runs once per folder: true when it is the first and goes on.

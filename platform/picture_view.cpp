@@ -47,6 +47,8 @@ bool PictureView::loadPicture(const QString& path) {
         clearPicture();
         return true;
     }
+    if (holdsDecoded(path))
+        return true;
     if (!(stretch_ ? decode(path) : decodeOwnSize(path)))
         return false;
     path_ = path;
@@ -56,6 +58,7 @@ bool PictureView::loadPicture(const QString& path) {
 
 void PictureView::clearPicture() {
     path_.clear();
+    version_ = {};
     ownSize_ = {};
     decoded_ = {};
     decodedPart_ = {};
@@ -87,6 +90,17 @@ QSize PictureView::decodeSize(QSize own) const {
                          limit_ * ratio);
 }
 
+// Whether decoding `path` now would give what the view holds: the same file, unchanged since it
+// was decoded, stretched at the present decode size or at its own size covering what is seen.
+bool PictureView::holdsDecoded(const QString& path) const {
+    if (path != path_ || !hasPicture() || fileVersion(path) != version_)
+        return false;
+    if (stretch_)
+        return !decoded_.isNull() && decoded_.size() == decodeSize(ownSize_);
+    const QRect seen = seenPart();
+    return seen.isEmpty() || decodedPart_.contains(seen);
+}
+
 // Decodes what is about to be painted and the pixels held do not cover: a stretched picture
 // after a change of the way of showing, or at its own size a part come into sight. A file gone
 // meanwhile leaves what is held.
@@ -104,9 +118,11 @@ void PictureView::decodeForPainting() {
 }
 
 bool PictureView::decode(const QString& path) {
+    const FileVersion version = fileVersion(path);
     auto read = readPicture(path, [this](QSize own) { return decodeSize(own); });
     if (!read)
         return false;
+    version_ = version;
     ownSize_ = read->ownPixels;
     decoded_ = std::move(read->image);
     decodedPart_ = {};
@@ -115,6 +131,7 @@ bool PictureView::decode(const QString& path) {
 }
 
 bool PictureView::decodeOwnSize(const QString& path) {
+    const FileVersion version = fileVersion(path);
     const auto own = readPictureSize(path);
     if (!own)
         return false;
@@ -124,6 +141,7 @@ bool PictureView::decodeOwnSize(const QString& path) {
         ownSize_ = before;
         return false;
     }
+    version_ = version;
     return true;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/file_version.h"
+
 #include <QFrame>
 #include <QImage>
 
@@ -38,7 +40,8 @@ public:
     void setScaling(Scaling scaling);
 
     // An empty path empties the view. false, and the previous picture kept, when the file is
-    // missing, is not a regular file or holds no picture that can be read.
+    // missing, is not a regular file or holds no picture that can be read. The picture held is
+    // kept when it is the same file, unchanged, already decoded for the way it is shown.
     bool loadPicture(const QString& path);
     void clearPicture();
     bool hasPicture() const { return !ownSize_.isEmpty(); }
@@ -68,6 +71,7 @@ protected:
 
 private:
     QSize decodeSize(QSize own) const;
+    bool holdsDecoded(const QString& path) const;
     void decodeForPainting();
     bool decode(const QString& path);
     bool decodeOwnSize(const QString& path);
@@ -80,6 +84,7 @@ private:
     Scaling scaling_ = Scaling::Averaged;
     bool stretch_ = true;
     QString path_;
+    FileVersion version_; // of the file as last decoded
     QSize ownSize_;
     QImage decoded_;
     QRect decodedPart_; // at its own size, where decoded_ lies in the picture

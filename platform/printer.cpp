@@ -2,6 +2,7 @@
 
 #include "platform/dialogs.h"
 #include "platform/draw_texts.h"
+#include "platform/print_support.h"
 #include "platform/textfile.h"
 
 #include <QBuffer>
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 
 #include <functional>
 #include <optional>
@@ -38,16 +38,17 @@ QString freePdfPath(const QString& documentName) {
     return path;
 }
 
-bool drawOnPrinter(Dialogs& dialogs, QPrinter& printer, const QString& documentName,
+bool drawOnPrinter(Dialogs& dialogs, PrinterSetup& printer, const QString& documentName,
                    const DrawDocument& draw) {
     printer.setDocName(documentName);
+    QPagedPaintDevice& device = printer.device();
     QPainter painter;
-    if (!painter.begin(&printer)) {
+    if (!painter.begin(&device)) {
         showError(dialogs, QStringLiteral("プリンタ %1 を使えません。").arg(printer.printerName()));
         return false;
     }
-    draw(painter, printer, printableArea(printer));
-    if (!painter.end() || printer.printerState() == QPrinter::Error) {
+    draw(painter, device, printableArea(device));
+    if (!painter.end() || printer.failed()) {
         showError(dialogs, QStringLiteral("プリンタ %1 に %2 を送れませんでした。")
                                .arg(printer.printerName(), documentName));
         return false;
@@ -59,11 +60,11 @@ bool drawOnPrinter(Dialogs& dialogs, QPrinter& printer, const QString& documentN
 bool printOnPrinter(Dialogs& dialogs, const std::optional<QPageSize>& paper,
                     QPageLayout::Orientation orientation, const QString& documentName,
                     const DrawDocument& draw) {
-    QPrinter printer(QPrinter::HighResolution);
+    const std::unique_ptr<PrinterSetup> printer = printModule().support->newPrinter(true);
     if (paper)
-        printer.setPageSize(*paper);
-    printer.setPageOrientation(orientation);
-    return drawOnPrinter(dialogs, printer, documentName, draw);
+        printer->device().setPageSize(*paper);
+    printer->device().setPageOrientation(orientation);
+    return drawOnPrinter(dialogs, *printer, documentName, draw);
 }
 
 // The whole sheet is printable on a PDF. The document is made in memory and then written
@@ -112,8 +113,18 @@ void drawPage(QPainter& painter, const QImage& page, const QRect& area) {
 
 } // namespace
 
+// Whether printing can be had at all; the user is told why not.
+bool QtPrinter::canPrint() {
+    const PrintModule& module = printModule();
+    if (!module.support)
+        showError(dialogs_, module.failure);
+    return module.support;
+}
+
 bool QtPrinter::printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                            const QString& documentName) {
+    if (!canPrint())
+        return false;
     return printDocument(dialogs_, presence_.hasPrinter(), std::nullopt, orientation, documentName,
                          [&pages](QPainter& painter, QPagedPaintDevice& device, const QRect& area) {
                              painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -125,24 +136,32 @@ bool QtPrinter::printPages(const QList<QImage>& pages, QPageLayout::Orientation 
                          });
 }
 
-bool QtPrinter::printPageOn(QPrinter& printer, const QImage& page, const QString& documentName) {
+std::unique_ptr<PrinterSetup> QtPrinter::newPrinter() {
+    PrintSupport* support = printModule().support;
+    return support ? support->newPrinter(false) : nullptr;
+}
+
+bool QtPrinter::printPageOn(PrinterSetup& printer, const QImage& page,
+                            const QString& documentName) {
     const DrawDocument draw = [&page](QPainter& painter, QPagedPaintDevice&, const QRect& area) {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         drawPage(painter, page, area);
     };
+    const QPageLayout layout = printer.device().pageLayout();
     if (!presence_.hasPrinter())
-        return printToPdf(dialogs_, printer.pageLayout().pageSize(),
-                          printer.pageLayout().orientation(), documentName, draw);
+        return printToPdf(dialogs_, layout.pageSize(), layout.orientation(), documentName, draw);
     // A file the print dialog chose is written like every other file the program makes.
-    if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
-        QPageLayout layout = printer.pageLayout();
-        layout.setMargins(QMarginsF());
-        return writePdf(dialogs_, printer.outputFileName(), layout, documentName, draw);
+    if (const QString file = printer.fileChosen(); !file.isEmpty()) {
+        QPageLayout whole = layout;
+        whole.setMargins(QMarginsF());
+        return writePdf(dialogs_, file, whole, documentName, draw);
     }
     return drawOnPrinter(dialogs_, printer, documentName, draw);
 }
 
 bool QtPrinter::printTextPage(const TextPage& page, const QString& documentName) {
+    if (!canPrint())
+        return false;
     return printDocument(dialogs_, presence_.hasPrinter(), page.paper, page.orientation,
                          documentName,
                          [&page](QPainter& painter, QPagedPaintDevice&, const QRect& area) {

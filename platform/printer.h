@@ -2,6 +2,7 @@
 
 #include "platform/drawn_text.h"
 #include "platform/printer_presence.h"
+#include "platform/printer_setup.h"
 
 #include <QImage>
 #include <QList>
@@ -10,7 +11,7 @@
 #include <QSizeF>
 #include <QString>
 
-class QPrinter;
+#include <memory>
 
 namespace platform {
 
@@ -36,8 +37,11 @@ public:
     virtual bool printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                             const QString& documentName) = 0;
     virtual bool printTextPage(const TextPage& page, const QString& documentName) = 0;
+    // The default printer, for a page laid out for it and printed on it; null when the machine
+    // cannot print at all.
+    virtual std::unique_ptr<PrinterSetup> newPrinter() = 0;
     // One page on the printer the user chose, at its paper and orientation.
-    virtual bool printPageOn(QPrinter& printer, const QImage& page,
+    virtual bool printPageOn(PrinterSetup& printer, const QImage& page,
                              const QString& documentName) = 0;
     // A window that prints asks this when it opens and when it becomes active, so that its
     // print command finds out at once whether there is a printer.
@@ -56,10 +60,14 @@ public:
     bool printPages(const QList<QImage>& pages, QPageLayout::Orientation orientation,
                     const QString& documentName) override;
     bool printTextPage(const TextPage& page, const QString& documentName) override;
-    bool printPageOn(QPrinter& printer, const QImage& page, const QString& documentName) override;
+    std::unique_ptr<PrinterSetup> newPrinter() override;
+    bool printPageOn(PrinterSetup& printer, const QImage& page,
+                     const QString& documentName) override;
     void lookForPrinters() override { presence_.lookAgain(); }
 
 private:
+    bool canPrint();
+
     Dialogs& dialogs_;
     PrinterPresence presence_;
 };

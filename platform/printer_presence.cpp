@@ -1,6 +1,6 @@
 #include "platform/printer_presence.h"
 
-#include <QPrinterInfo>
+#include "platform/print_support.h"
 
 namespace platform {
 
@@ -11,7 +11,8 @@ constexpr std::chrono::seconds FreshFor(10);
 } // namespace
 
 bool printSystemHasPrinter() {
-    return !QPrinterInfo::availablePrinterNames().isEmpty();
+    PrintSupport* support = printModule().support;
+    return support && support->hasPrinter();
 }
 
 PrinterPresence::~PrinterPresence() {

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <optional>
@@ -19,6 +20,20 @@ void putFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// What QSettings makes of the same bytes, in a file of their own.
+bool qsettingsReadsCurrentLaw(const QByteArray& bytes) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("read.ini"));
+    QFile file(path);
+    if (!dir.isValid() || !file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    const QSettings settings(path, QSettings::IniFormat);
+    const QString value = settings.value(QStringLiteral("Holidays/CurrentLaw")).toString();
+    return settings.status() == QSettings::NoError &&
+           value.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -55,14 +70,32 @@ void TestHolidayChoice::readsChoice_data() {
     QTest::newRow("other value") << QByteArray("[Holidays]\nCurrentLaw=yes\n") << false;
     QTest::newRow("other section") << QByteArray("[General]\nCurrentLaw=true\n") << false;
     QTest::newRow("garbage bytes") << QByteArray("\xff\xfe\x00[Holidays\n=\x81", 13) << false;
+    // Edited by hand.
+    QTest::newRow("blanks, capitals, comments")
+        << QByteArray("; mine\n\n [ Holidays ] \n\tCurrentLaw = TRUE ; since 2026\n") << true;
+    QTest::newRow("quoted") << QByteArray("[Holidays]\nCurrentLaw=\"true\"\n") << true;
+    QTest::newRow("byte order mark")
+        << QByteArray("\xEF\xBB\xBF[Holidays]\nCurrentLaw=true\n") << true;
+    QTest::newRow("last one counts")
+        << QByteArray("[Holidays]\nCurrentLaw=true\n[Other]\nx=1\n[Holidays]\nCurrentLaw=false\n")
+        << false;
+    QTest::newRow("key in other case") << QByteArray("[Holidays]\ncurrentlaw=true\n") << false;
+    QTest::newRow("section line without its end")
+        << QByteArray("[Holidays]\nCurrentLaw=true\n[Other\n") << false;
+    QTest::newRow("line of the section without =")
+        << QByteArray("[Holidays]\nCurrentLaw=true\nnonsense\n") << false;
+    QTest::newRow("line of another section without =")
+        << QByteArray("[Other]\nnonsense\n[Holidays]\nCurrentLaw=true\n") << true;
 }
 
+// Read without QSettings, as QSettings reads it.
 void TestHolidayChoice::readsChoice() {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, currentLaw);
     putFile(ProgramSettingsFileName, bytes);
     const HolidayRules expected = currentLaw ? HolidayRules::CurrentLaw : HolidayRules::Rules2000;
     QCOMPARE(readHolidayRules(ProgramSettingsFileName), expected);
+    QCOMPARE(qsettingsReadsCurrentLaw(bytes), currentLaw);
 }
 
 // Missing, a folder, or a pipe nobody writes to: the table, at once.

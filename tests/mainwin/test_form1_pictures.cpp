@@ -1,11 +1,14 @@
 #include "tests/mainwin/started_form1.h"
 
+#include "mainwin/side_grid.h"
 #include "platform/twips.h"
+#include "tests/support/file_opens.h"
 #include "tests/support/suites.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -65,6 +68,33 @@ private slots:
         s.form->VScroll2->setValue(11);
         QCOMPARE(s.h.state.CurrentSlot, qint16(11));
         QCOMPARE(s.h.state.CurrentPicturePath, files.path(QStringLiteral("dec.jpg")));
+        QCOMPARE(s.form->Image1->pictureSizeTwips(), QSize(450, 900));
+    }
+
+    // The start-up paints its month twice (year change, month change), fills the schedule list
+    // with each and shows the month's picture twice (month change, then its own step): each
+    // file is read once all the same. Before the month is set there is no month file to read.
+    void startUpReadsEachFileOnce() {
+        testing::Harness files;
+        const QStringList settings = monthlyPictures(
+            files,
+            {{31, QStringLiteral("Y")}, {32, QStringLiteral("Y")}, {33, QStringLiteral("Y")}});
+        testing::FileOpens pictureOpens(files.current.path());
+        QVERIFY(pictureOpens.valid());
+        std::optional<testing::FileOpens> dataOpens;
+        Started s(QDate(2026, 12, 11), settings, [&dataOpens](testing::Harness& h) {
+            platform::writeLines(h.path(QStringLiteral("000.CAL")), {QStringLiteral("@01")});
+            platform::writeLines(h.path(QStringLiteral("202612.CAL")),
+                                 {QStringLiteral("@05"), QStringLiteral("散歩")});
+            dataOpens.emplace(h.current.path());
+        });
+        QCOMPARE(pictureOpens.take().count(QStringLiteral("dec.jpg")), 1);
+        const QStringList opened = dataOpens->take();
+        QCOMPARE(opened.count(QStringLiteral("202612.CAL")), 1);
+        QCOMPARE(opened.count(QStringLiteral("000.CAL")), 0);
+        QCOMPARE(s.h.state.DiaryTexts[5], QStringLiteral("散歩"));
+        QCOMPARE(s.cellOfDay(5)->backColor(), mainwin::sidecolors::DiaryDay);
+        QCOMPARE(s.h.windows->find<views::Form7>()->List1->count(), 31);
         QCOMPARE(s.form->Image1->pictureSizeTwips(), QSize(450, 900));
     }
 

@@ -1,6 +1,8 @@
 #include "platform/font_choice_qt.h"
 #include "platform/font_color_dialog.h"
 #include "platform/fonts.h"
+#include "platform/print_support.h"
+#include "tests/support/pdf_printer_setup.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 
@@ -8,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrinter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -83,8 +84,7 @@ void DialogsTest::scriptedPrinterAnswersAndRecords() {
     ScriptedDialogs dialogs;
     dialogs.printerAnswers.enqueue(PrinterChoice::Ok);
     dialogs.printerAnswers.enqueue(PrinterChoice::NoPrinter);
-    QPrinter printer;
-    printer.setPrinterName(QString());
+    PdfPrinterSetup printer;
     QCOMPARE(dialogs.choosePrinter(printer), PrinterChoice::Ok);
     QCOMPARE(dialogs.choosePrinter(printer), PrinterChoice::NoPrinter);
     QCOMPARE(dialogs.choosePrinter(printer), PrinterChoice::Cancel);
@@ -223,9 +223,11 @@ void DialogsTest::escapeCancelsTheFontDialog() {
 }
 
 void DialogsTest::noPrinterIsReportedWithoutADialog() {
-    QPrinter printer;
+    const PrintModule& module = printModule();
+    QVERIFY2(module.support, qPrintable(module.failure));
+    const std::unique_ptr<PrinterSetup> printer = module.support->newPrinter(false);
     QtDialogs dialogs([] { return false; });
-    QCOMPARE(dialogs.choosePrinter(printer), PrinterChoice::NoPrinter);
+    QCOMPARE(dialogs.choosePrinter(*printer), PrinterChoice::NoPrinter);
 }
 
 REGISTER_SUITE(DialogsTest);

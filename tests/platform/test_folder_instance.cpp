@@ -1,4 +1,5 @@
 #include "platform/folder_instance.h"
+#include "platform/local_socket.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 
@@ -46,6 +47,20 @@ LaterCopy startLaterCopy(const QString& folder, const QString& runtime) {
         QTest::qWait(10);
     copy.join();
     return result;
+}
+
+// What `request` sent to the socket at `path` gets back, asked on a thread of its own.
+SocketAnswer askOnOtherThread(const QString& path, const QByteArray& request) {
+    SocketAnswer answer;
+    std::atomic<bool> done = false;
+    std::thread caller([&] {
+        answer = askAt(path, request, QDeadlineTimer(300));
+        done = true;
+    });
+    while (!done)
+        QTest::qWait(10);
+    caller.join();
+    return answer;
 }
 
 enum class Tampered { RuntimeOpenToOthers, LockOfAnotherUser, LockALink, SocketAFile };
@@ -105,6 +120,22 @@ private slots:
         FolderInstance second(u"veldor"_s, data_, runtime_);
         QCOMPARE(second.role(), Role::First);
         QSignalSpy asked(&second, &FolderInstance::comeForwardAsked);
+        QVERIFY(!startLaterCopy(data_, runtime_).starts);
+        QCOMPARE(asked.size(), 1);
+    }
+
+    // Nothing but the request is answered: a caller that says something else, or stops before
+    // the end of its line, is put down without a word and keeps no later copy waiting.
+    void otherRequestsAreNotAnswered() {
+        FolderInstance first(u"veldor"_s, data_, runtime_);
+        QSignalSpy asked(&first, &FolderInstance::comeForwardAsked);
+        const QString socket = onlyEntry(u"*.socket"_s);
+        for (const QByteArray& request : {"hello\n"_ba, "come forward"_ba, "come forwards\n"_ba}) {
+            const SocketAnswer answer = askOnOtherThread(socket, request);
+            QVERIFY2(answer.reached, request.constData());
+            QCOMPARE(answer.line, QByteArray());
+        }
+        QCOMPARE(asked.size(), 0);
         QVERIFY(!startLaterCopy(data_, runtime_).starts);
         QCOMPARE(asked.size(), 1);
     }
@@ -173,7 +204,7 @@ private slots:
 
 private:
     QString onlyEntry(const QString& pattern) const {
-        const QStringList found = QDir(runtime_).entryList({pattern}, QDir::Files);
+        const QStringList found = QDir(runtime_).entryList({pattern}, QDir::Files | QDir::System);
         return found.size() == 1 ? QDir(runtime_).filePath(found[0]) : QString();
     }
 

@@ -73,6 +73,23 @@ private slots:
         QCOMPARE(exifOrientation(block), orientation);
     }
 
+    // Another APP1 segment (XMP) ahead of the Exif one, as some editors write it, does not hide
+    // the orientation: the photograph still shows upright. Qt's JPEG reader shows it as stored,
+    // which is why the program reads the Exif block itself.
+    void exifAfterAnotherApp1Segment() {
+        testing::TemporaryCurrentDir dir;
+        const QImage camera = quarters(QSize(32, 48), G, W, R, B);
+        const QByteArray xmp("http://ns.adobe.com/xap/1.0/\0<x:xmpmeta/>", 41);
+        QFile file(QStringLiteral("photo.jpg"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(testing::withApp1(
+            testing::withApp1(testing::jpegBytes(camera), testing::exifBlock(6)), xmp));
+        file.close();
+        QCOMPARE(readPictureSize(file.fileName()), std::optional(QSize(48, 32)));
+        const auto whole = readPicture(file.fileName());
+        QVERIFY(whole && showsQuarters(whole->image));
+    }
+
     // A photograph stored on its side or mirrored shows upright, at its upright size, whether
     // read whole, shrunk or in part. Each row gives the quarters as the camera stored them.
     void showsPhotographsUpright_data() {

@@ -2,9 +2,11 @@
 #include "platform/picture_view.h"
 #include "tests/platform/jpeg_fixtures.h"
 #include "tests/support/current_dir.h"
+#include "tests/support/file_opens.h"
 #include "tests/support/suites.h"
 
 #include <QFile>
+#include <QSaveFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -105,6 +107,35 @@ private slots:
         QCOMPARE(view.decodedSize(), QSize(80, 150));
         view.place(QRect(0, 0, 602, 152));
         QCOMPARE(view.decodedSize(), QSize(400, 150));
+    }
+
+    // The same file, unchanged, is decoded once for the way it is shown; a file changed since,
+    // or another way of showing it, is decoded anew.
+    void decodesAFileOnceUntilItChanges() {
+        testing::TemporaryCurrentDir dir;
+        testing::FileOpens opens(dir.path());
+        QVERIFY(opens.valid());
+        const QString halves = writeHalves(QStringLiteral("halves.bmp"));
+        PictureView view;
+        view.resize(100, 50);
+        opens.take();
+        for (bool stretch : {true, false}) {
+            view.setStretch(stretch);
+            QVERIFY(view.loadPicture(halves));
+            QVERIFY(view.loadPicture(halves));
+            QVERIFY2(opens.take().count(QStringLiteral("halves.bmp")) >= 1, "first load");
+            QVERIFY(view.loadPicture(halves));
+            QCOMPARE(opens.take(), QStringList());
+        }
+        QImage green(400, 300, QImage::Format_RGB32);
+        green.fill(Qt::green);
+        QSaveFile replaced(halves);
+        QVERIFY(replaced.open(QIODevice::WriteOnly) && green.save(&replaced, "BMP") &&
+                replaced.commit());
+        opens.take();
+        QVERIFY(view.loadPicture(halves));
+        QVERIFY(opens.take().contains(QStringLiteral("halves.bmp")));
+        QCOMPARE(view.grab().toImage().pixelColor(10, 10), QColor(Qt::green));
     }
 
     void ownSizeShowsWhatTheWholePictureWould_data() {

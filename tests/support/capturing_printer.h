@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/printer.h"
+#include "tests/support/pdf_printer_setup.h"
 
 #include <QList>
 
@@ -30,7 +31,10 @@ public:
         textDocuments.append({page, documentName});
         return true;
     }
-    bool printPageOn(QPrinter&, const QImage& page, const QString& documentName) override {
+    std::unique_ptr<PrinterSetup> newPrinter() override {
+        return std::make_unique<PdfPrinterSetup>();
+    }
+    bool printPageOn(PrinterSetup&, const QImage& page, const QString& documentName) override {
         documents.append({{page}, QPageLayout::Portrait, documentName});
         return true;
     }

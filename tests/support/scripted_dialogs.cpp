@@ -1,7 +1,5 @@
 #include "tests/support/scripted_dialogs.h"
 
-#include <QPrinter>
-
 namespace platform {
 namespace {
 
@@ -31,7 +29,7 @@ std::optional<FontChoice> ScriptedDialogs::chooseFont(const FontChoice& initial)
     return nextOr(fontAnswers, std::optional<FontChoice>());
 }
 
-PrinterChoice ScriptedDialogs::choosePrinter(QPrinter& printer) {
+PrinterChoice ScriptedDialogs::choosePrinter(PrinterSetup& printer) {
     printersAsked.append(printer.printerName());
     return nextOr(printerAnswers, PrinterChoice::Cancel);
 }

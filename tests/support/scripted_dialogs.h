@@ -31,7 +31,7 @@ public:
     Answer message(const QString& text, Buttons buttons, const QString& title, Icon icon) override;
     std::optional<VbColor> chooseColor(VbColor initial) override;
     std::optional<FontChoice> chooseFont(const FontChoice& initial) override;
-    PrinterChoice choosePrinter(QPrinter& printer) override;
+    PrinterChoice choosePrinter(PrinterSetup& printer) override;
 };
 
 } // namespace platform
