@@ -6,9 +6,9 @@
 #include "core/veldor1.h"
 #include "designer/designer_windows.h"
 #include "designer/form8.h"
-#include "platform/drives.h"
-#include "platform/fonts.h"
-#include "platform/window_registry.h"
+#include "platform/core/drives.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/window_registry.h"
 #include "views/form2.h"
 #include "views/picture_host.h"
 

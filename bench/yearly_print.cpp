@@ -4,8 +4,8 @@
 // the file's size.
 #include "bench/answered_services.h"
 #include "core/veldor1.h"
-#include "platform/fonts.h"
-#include "platform/window_registry.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/window_registry.h"
 #include "views/form12.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "core/diary_file.h"
 
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #include "core/settings_file.h"
 
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 namespace core {
 

@@ -3,8 +3,8 @@
 #include "core/holidays.h"
 #include "core/page_style.h"
 #include "core/picture_slots.h"
-#include "platform/damaged_copy.h"
-#include "platform/vbcolor.h"
+#include "platform/core/damaged_copy.h"
+#include "platform/core/vbcolor.h"
 
 #include <QString>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "designer/form10.h"
 #include "designer/form8.h"
 #include "designer/form9.h"
-#include "platform/window_registry.h"
+#include "platform/widgets/window_registry.h"
 #include "views/form2.h"
 
 namespace designer {

@@ -1,7 +1,7 @@
 #include "designer/form10.h"
 
-#include "platform/named.h"
-#include "platform/twips.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/named.h"
 
 #include <QLabel>
 #include <QPixmap>

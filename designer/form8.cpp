@@ -6,13 +6,13 @@
 #include "designer/page_picture.h"
 #include "designer/style_fonts.h"
 #include "designer/text_measure.h"
-#include "platform/control_table.h"
-#include "platform/fonts.h"
-#include "platform/named.h"
-#include "platform/printer.h"
-#include "platform/services.h"
-#include "platform/window_frame.h"
-#include "platform/window_registry.h"
+#include "platform/widgets/control_table.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/named.h"
+#include "platform/widgets/printer.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/window_frame.h"
+#include "platform/widgets/window_registry.h"
 
 #include <QKeyEvent>
 

@@ -4,9 +4,9 @@
 #include "designer/page.h"
 #include "designer/page_preview.h"
 #include "designer/page_settings.h"
-#include "platform/controls.h"
-#include "platform/form.h"
-#include "platform/spin_button.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/spin_button.h"
 
 #include <QPrinter>
 

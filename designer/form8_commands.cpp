@@ -8,10 +8,10 @@
 #include "designer/preview_fonts.h"
 #include "designer/style_fonts.h"
 #include "designer/text_measure.h"
-#include "platform/dialogs.h"
-#include "platform/services.h"
-#include "platform/twips.h"
-#include "platform/window_registry.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/window_registry.h"
 #include "views/form2.h"
 
 #include <QDir>

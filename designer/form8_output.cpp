@@ -6,13 +6,13 @@
 #include "designer/page_compose.h"
 #include "designer/page_save.h"
 #include "designer/printed_page.h"
-#include "platform/dialogs.h"
-#include "platform/picture_file.h"
-#include "platform/printer.h"
-#include "platform/services.h"
-#include "platform/textfile.h"
-#include "platform/units.h"
-#include "platform/window_registry.h"
+#include "platform/core/textfile.h"
+#include "platform/core/units.h"
+#include "platform/picture_decoding/picture_file.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/printer.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/window_registry.h"
 
 #include <QCoreApplication>
 #include <QScopeGuard>

@@ -3,11 +3,11 @@
 #include "core/veldor1.h"
 #include "designer/form8.h"
 #include "designer/style_fonts.h"
-#include "platform/control_table.h"
-#include "platform/fonts.h"
-#include "platform/named.h"
-#include "platform/window_frame.h"
-#include "platform/window_registry.h"
+#include "platform/widgets/control_table.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/named.h"
+#include "platform/widgets/window_frame.h"
+#include "platform/widgets/window_registry.h"
 
 namespace designer {
 

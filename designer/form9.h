@@ -2,8 +2,8 @@
 
 #include "core/page_style.h"
 #include "designer/page_settings.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 #include <array>
 

@@ -4,7 +4,7 @@
 #include "core/month_colouring.h"
 #include "core/page_style.h"
 #include "core/picture_slots.h"
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 #include <algorithm>
 

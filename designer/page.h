@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/font_choice.h"
-#include "platform/units.h"
-#include "platform/vbcolor.h"
+#include "platform/core/font_choice.h"
+#include "platform/core/units.h"
+#include "platform/core/vbcolor.h"
 
 #include <QSize>
 #include <QSizeF>

@@ -5,9 +5,9 @@
 #include "designer/month_layout.h"
 #include "designer/printed_page.h"
 #include "designer/text_measure.h"
-#include "platform/bold_text.h"
-#include "platform/twips.h"
-#include "platform/vbcolor_qt.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/bold_text.h"
+#include "platform/widgets/vbcolor_qt.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "designer/page.h"
 #include "designer/save_canvas.h"
-#include "platform/picture_file.h"
+#include "platform/picture_decoding/picture_file.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,9 +1,9 @@
 #include "designer/page_preview.h"
 
 #include "designer/text_measure.h"
-#include "platform/named.h"
-#include "platform/twips.h"
-#include "platform/vbcolor_qt.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/named.h"
+#include "platform/widgets/vbcolor_qt.h"
 
 #include <QPainter>
 

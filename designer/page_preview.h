@@ -1,8 +1,8 @@
 #pragma once
 
 #include "designer/page.h"
-#include "platform/controls.h"
-#include "platform/picture_view.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/picture_view.h"
 
 #include <QFrame>
 

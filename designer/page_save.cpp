@@ -2,8 +2,8 @@
 
 #include "designer/page_compose.h"
 #include "designer/save_canvas.h"
-#include "platform/picture_file.h"
-#include "platform/units.h"
+#include "platform/core/units.h"
+#include "platform/picture_decoding/picture_file.h"
 
 #include <QBuffer>
 

@@ -4,7 +4,7 @@
 #include "core/page_style.h"
 #include "designer/month_layout.h"
 #include "designer/preview_fonts.h"
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 #include <algorithm>
 

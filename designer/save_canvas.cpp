@@ -1,6 +1,6 @@
 #include "designer/save_canvas.h"
 
-#include "platform/units.h"
+#include "platform/core/units.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/page_style.h"
-#include "platform/font_choice.h"
+#include "platform/core/font_choice.h"
 
 namespace designer {
 

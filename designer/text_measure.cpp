@@ -1,7 +1,7 @@
 #include "designer/text_measure.h"
 
-#include "platform/fonts.h"
-#include "platform/twips.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/fonts.h"
 
 #include <QFontMetricsF>
 

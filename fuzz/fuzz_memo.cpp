@@ -5,7 +5,7 @@
 
 #include "memo/memo_file.h"
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace {
 

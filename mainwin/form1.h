@@ -2,8 +2,8 @@
 
 #include "mainwin/autostart_entry.h"
 #include "mainwin/image_box.h"
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 #include "views/mini_month.h"
 #include "views/picture_host.h"
 

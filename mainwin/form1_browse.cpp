@@ -2,9 +2,9 @@
 
 #include "core/veldor1.h"
 #include "pictures/daily_list.h"
-#include "platform/dialogs.h"
-#include "platform/services.h"
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/services.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,11 +1,11 @@
 #include "mainwin/form1.h"
 
 #include "core/veldor1.h"
-#include "platform/dialogs.h"
-#include "platform/printer.h"
-#include "platform/services.h"
-#include "platform/window_owner.h"
-#include "platform/window_registry.h"
+#include "platform/session/window_owner.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/printer.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/window_registry.h"
 #include "views/form12.h"
 
 #include <QKeyEvent>

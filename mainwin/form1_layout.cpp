@@ -2,10 +2,10 @@
 #include "mainwin/layout.h"
 #include "mainwin/text_color.h"
 
-#include "platform/control_table.h"
-#include "platform/fonts.h"
-#include "platform/named.h"
-#include "platform/twips.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/control_table.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/named.h"
 
 namespace mainwin {
 

@@ -1,7 +1,7 @@
 #include "mainwin/form1.h"
 
 #include "core/calendar.h"
-#include "platform/window_registry.h"
+#include "platform/widgets/window_registry.h"
 #include "views/form11.h"
 
 namespace mainwin {

@@ -6,8 +6,8 @@
 #include "core/veldor1.h"
 #include "mainwin/text_color.h"
 #include "pictures/picture_action.h"
-#include "platform/numbers.h"
-#include "platform/twips.h"
+#include "platform/core/numbers.h"
+#include "platform/core/twips.h"
 
 namespace mainwin {
 

@@ -7,10 +7,10 @@
 #include "pictures/picture_action.h"
 #include "pictures/picture_fit.h"
 #include "pictures/slot.h"
-#include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/services.h"
-#include "platform/twips.h"
+#include "platform/core/clock.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/services.h"
 
 namespace mainwin {
 

@@ -1,7 +1,7 @@
 #include "mainwin/image_box.h"
 
-#include "platform/picture_file.h"
-#include "platform/twips.h"
+#include "platform/core/twips.h"
+#include "platform/picture_decoding/picture_file.h"
 
 namespace mainwin {
 

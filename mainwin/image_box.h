@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/picture_view.h"
+#include "platform/widgets/picture_view.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
 #include "mainwin/screen_sizes.h"
 
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 namespace mainwin {
 

@@ -2,7 +2,7 @@
 
 #include "core/calendar.h"
 #include "core/holidays.h"
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 namespace mainwin {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/month_colouring.h"
-#include "platform/vbcolor.h"
+#include "platform/core/vbcolor.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/vbcolor_qt.h"
+#include "platform/widgets/vbcolor_qt.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "memo/memo_editing.h"
 
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 #include <algorithm>
 #include <optional>

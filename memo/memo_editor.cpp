@@ -9,11 +9,11 @@
 #include "memo/memo_sort.h"
 #include "memo/memo_window.h"
 
-#include "platform/clock.h"
-#include "platform/dialogs.h"
-#include "platform/screen.h"
-#include "platform/services.h"
-#include "platform/window_registry.h"
+#include "platform/core/clock.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/screen.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/window_registry.h"
 
 #include <QScopedValueRollback>
 

@@ -6,8 +6,8 @@
 #include "memo/memo_program.h"
 #include "memo/memo_widgets.h"
 
-#include "platform/controls.h"
-#include "platform/form.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 #include <QPoint>
 

@@ -1,9 +1,9 @@
 #include "memo/memo_editor.h"
 #include "memo/memo_editor_layout.h"
 
-#include "platform/fonts.h"
-#include "platform/twips.h"
-#include "platform/window_frame.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/window_frame.h"
 
 namespace memo {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "memo/memo_seconds.h"
 
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,8 +3,8 @@
 #include "memo/memo_list.h"
 #include "memo/memo_program.h"
 
-#include "platform/file_bytes.h"
-#include "platform/textfile.h"
+#include "platform/core/file_bytes.h"
+#include "platform/core/textfile.h"
 
 #include <QIODevice>
 #include <QString>

@@ -7,9 +7,9 @@
 #include "memo/memo_location.h"
 #include "memo/memo_window.h"
 
-#include "platform/dialogs.h"
-#include "platform/services.h"
-#include "platform/window_registry.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/window_registry.h"
 
 #include <QScopedValueRollback>
 

@@ -3,7 +3,7 @@
 #include "memo/memo_entry.h"
 #include "memo/memo_program.h"
 
-#include "platform/damaged_copy.h"
+#include "platform/core/damaged_copy.h"
 
 #include <QStringList>
 

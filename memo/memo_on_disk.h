@@ -3,7 +3,7 @@
 #include "memo/memo_list.h"
 #include "memo/memo_program.h"
 
-#include "platform/file_bytes.h"
+#include "platform/core/file_bytes.h"
 
 #include <QString>
 

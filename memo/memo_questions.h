@@ -2,7 +2,7 @@
 
 #include "memo/memo_merge.h"
 
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 
 #include <utility>
 #include <vector>

@@ -3,8 +3,8 @@
 #include "memo/memo_list.h"
 #include "memo/memo_program.h"
 
-#include "platform/messages.h"
-#include "platform/textfile.h"
+#include "platform/core/messages.h"
+#include "platform/core/textfile.h"
 
 #include <QDateTime>
 #include <QString>

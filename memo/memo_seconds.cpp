@@ -1,6 +1,6 @@
 #include "memo/memo_seconds.h"
 
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 namespace memo {
 

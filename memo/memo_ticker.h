@@ -3,7 +3,7 @@
 #include "memo/memo_list.h"
 #include "memo/memo_program.h"
 
-#include "platform/random.h"
+#include "platform/core/random.h"
 
 #include <QDateTime>
 #include <QPointF>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/vbcolor.h"
+#include "platform/core/vbcolor.h"
+#include "platform/widgets/controls.h"
 
 #include <QLabel>
 #include <QLineEdit>

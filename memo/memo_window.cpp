@@ -7,13 +7,13 @@
 #include "memo/memo_location.h"
 #include "memo/memo_purge.h"
 
-#include "platform/clock.h"
-#include "platform/fonts.h"
-#include "platform/screen.h"
-#include "platform/services.h"
-#include "platform/twips.h"
-#include "platform/window_frame.h"
-#include "platform/window_registry.h"
+#include "platform/core/clock.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/screen.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/window_frame.h"
+#include "platform/widgets/window_registry.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

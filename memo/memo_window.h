@@ -5,7 +5,7 @@
 #include "memo/memo_ticker.h"
 #include "memo/memo_widgets.h"
 
-#include "platform/form.h"
+#include "platform/widgets/form.h"
 
 #include <QPoint>
 

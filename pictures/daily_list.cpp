@@ -1,7 +1,7 @@
 #include "pictures/daily_list.h"
 
-#include "platform/numbers.h"
-#include "platform/textfile.h"
+#include "platform/core/numbers.h"
+#include "platform/core/textfile.h"
 
 #include <QFile>
 

@@ -1,6 +1,6 @@
 #include "views/diary_text.h"
 
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 
 namespace views {
 

@@ -1,6 +1,6 @@
 #include "views/folder_lists.h"
 
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -3,10 +3,10 @@
 #include "core/veldor1.h"
 #include "pictures/picture_action.h"
 #include "pictures/picture_fit.h"
-#include "platform/numbers.h"
-#include "platform/picture_view.h"
-#include "platform/spin_button.h"
-#include "platform/twips.h"
+#include "platform/core/numbers.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/picture_view.h"
+#include "platform/widgets/spin_button.h"
 #include "views/mini_month_layer.h"
 
 #include <QCoreApplication>

@@ -1,14 +1,14 @@
 #include "views/form12.h"
 
 #include "core/veldor1.h"
-#include "platform/dialogs.h"
-#include "platform/draw_texts.h"
-#include "platform/fonts.h"
-#include "platform/named.h"
-#include "platform/printer.h"
-#include "platform/services.h"
-#include "platform/window_frame.h"
-#include "platform/window_registry.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/draw_texts.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/named.h"
+#include "platform/widgets/printer.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/window_frame.h"
+#include "platform/widgets/window_registry.h"
 #include "views/yearly_page_qt.h"
 
 #include <QEvent>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/controls.h"
-#include "platform/drawn_text.h"
-#include "platform/form.h"
+#include "platform/core/drawn_text.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
 
 #include <QList>
 #include <QScrollBar>

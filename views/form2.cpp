@@ -1,14 +1,14 @@
 #include "views/form2.h"
 
 #include "core/veldor1.h"
-#include "platform/control_table.h"
-#include "platform/dialogs.h"
-#include "platform/fonts.h"
-#include "platform/named.h"
-#include "platform/services.h"
-#include "platform/twips.h"
-#include "platform/window_frame.h"
-#include "platform/window_registry.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/control_table.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/named.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/window_frame.h"
+#include "platform/widgets/window_registry.h"
 
 #include <QDir>
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/picture_slots.h"
-#include "platform/controls.h"
-#include "platform/drives.h"
-#include "platform/form.h"
-#include "platform/picture_view.h"
+#include "platform/core/drives.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/form.h"
+#include "platform/widgets/picture_view.h"
 #include "views/folder_lists.h"
 #include "views/picture_host.h"
 

@@ -2,10 +2,10 @@
 
 #include "core/diary_file.h"
 #include "core/veldor1.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
-#include "platform/vbcolor_qt.h"
-#include "platform/window_frame.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/vbcolor_qt.h"
+#include "platform/widgets/window_frame.h"
 #include "views/schedule_lines.h"
 
 namespace views {

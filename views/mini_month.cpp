@@ -2,7 +2,7 @@
 
 #include "core/calendar.h"
 #include "core/month_colouring.h"
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 #include <algorithm>
 

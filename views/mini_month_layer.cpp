@@ -1,7 +1,7 @@
 #include "views/mini_month_layer.h"
 
-#include "platform/numbers.h"
-#include "platform/vbcolor_qt.h"
+#include "platform/core/numbers.h"
+#include "platform/widgets/vbcolor_qt.h"
 
 #include <QPainter>
 

@@ -1,10 +1,10 @@
 #include "views/search_progress.h"
 
-#include "platform/dialogs.h"
-#include "platform/drives.h"
-#include "platform/fonts.h"
-#include "platform/named.h"
-#include "platform/window_frame.h"
+#include "platform/core/drives.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/named.h"
+#include "platform/widgets/window_frame.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "pictures/picture_search.h"
-#include "platform/controls.h"
+#include "platform/widgets/controls.h"
 
 #include <QDate>
 #include <QLabel>

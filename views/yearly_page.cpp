@@ -2,9 +2,9 @@
 
 #include "core/calendar.h"
 #include "core/month_colouring.h"
-#include "platform/faces.h"
-#include "platform/numbers.h"
-#include "platform/units.h"
+#include "platform/core/faces.h"
+#include "platform/core/numbers.h"
+#include "platform/core/units.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/holidays.h"
-#include "platform/drawn_text.h"
+#include "platform/core/drawn_text.h"
 
 #include <QList>
 #include <QSizeF>

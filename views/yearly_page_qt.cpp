@@ -1,6 +1,6 @@
 #include "views/yearly_page_qt.h"
 
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 
 #include <QFontMetricsF>
 

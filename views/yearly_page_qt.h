@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printer.h"
+#include "platform/widgets/printer.h"
 #include "views/yearly_page.h"
 
 namespace views {

@@ -6,7 +6,7 @@
 #include "memo/memo_program.h"
 #include "memo/memo_window.h"
 
-#include "platform/window_registry.h"
+#include "platform/widgets/window_registry.h"
 
 namespace tabslip {
 

@@ -3,7 +3,7 @@
 #include "designer/designer_windows.h"
 #include "designer/form8.h"
 #include "designer/form9.h"
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 #include "tests/support/harness.h"
 #include "views/form2.h"
 #include "views/picture_host.h"

@@ -1,7 +1,7 @@
 #include "core/page_style.h"
 #include "designer_world.h"
 #include "page_letters.h"
-#include "platform/twips.h"
+#include "platform/core/twips.h"
 #include "tests/support/suites.h"
 #include "tests/views/month_world.h"
 

@@ -1,7 +1,7 @@
 #include "designer/form10.h"
 #include "designer/page_save.h"
 #include "designer_world.h"
-#include "platform/vbcolor_qt.h"
+#include "platform/widgets/vbcolor_qt.h"
 #include "tests/support/suites.h"
 
 #include <QDir>

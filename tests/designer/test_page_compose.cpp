@@ -2,8 +2,8 @@
 #include "designer/month_layout.h"
 #include "designer/page_compose.h"
 #include "designer/printed_page.h"
-#include "platform/fonts.h"
-#include "platform/vbcolor_qt.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/vbcolor_qt.h"
 #include "tests/support/glyph_stems.h"
 #include "tests/support/suites.h"
 

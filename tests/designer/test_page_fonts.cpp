@@ -5,7 +5,7 @@
 #include "designer/text_measure.h"
 #include "linear_measure.h"
 #include "page_letters.h"
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 #include "tests/support/suites.h"
 
 #include <QFontInfo>

@@ -1,5 +1,5 @@
 #include "designer_world.h"
-#include "platform/spin_button.h"
+#include "platform/widgets/spin_button.h"
 #include "views/form12.h"
 
 #include <QAbstractButton>

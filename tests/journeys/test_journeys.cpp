@@ -4,7 +4,7 @@
 #include "mainwin/layout.h"
 #include "memo/memo_editor_layout.h"
 #include "memo/memo_program.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 #include "tests/journeys/desktop.h"
 #include "tests/journeys/user_home.h"
 

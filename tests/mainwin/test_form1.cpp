@@ -1,5 +1,5 @@
 #include "mainwin/form1.h"
-#include "platform/window_owner.h"
+#include "platform/session/window_owner.h"
 #include "tests/mainwin/started_form1.h"
 #include "tests/support/suites.h"
 

@@ -3,7 +3,7 @@
 #include "tests/support/suites.h"
 
 #include "core/holiday_choice.h"
-#include "platform/vbcolor_qt.h"
+#include "platform/widgets/vbcolor_qt.h"
 #include "views/yearly_page_qt.h"
 
 #include <QContextMenuEvent>

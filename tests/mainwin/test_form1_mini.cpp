@@ -2,9 +2,9 @@
 #include "tests/mainwin/started_form1.h"
 #include "tests/support/suites.h"
 
-#include "platform/picture_view.h"
-#include "platform/spin_button.h"
-#include "platform/twips.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/picture_view.h"
+#include "platform/widgets/spin_button.h"
 #include "views/form11.h"
 #include "views/mini_month_layer.h"
 

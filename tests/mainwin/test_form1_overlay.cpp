@@ -1,7 +1,7 @@
 #include "tests/mainwin/started_form1.h"
 
-#include "platform/twips.h"
-#include "platform/vbcolor_qt.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/vbcolor_qt.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
 #include "tests/mainwin/started_form1.h"
 
-#include "platform/twips.h"
+#include "platform/core/twips.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

@@ -7,7 +7,7 @@
 #include "memo/memo_location.h"
 #include "memo/memo_window.h"
 
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 #include "tests/support/harness.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "memo/memo_file.h"
 #include "memo/memo_location.h"
 
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 #include <QBuffer>
 #include <QDir>

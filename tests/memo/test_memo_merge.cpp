@@ -7,7 +7,7 @@
 #include "memo/memo_merge.h"
 #include "memo/memo_save.h"
 
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scripted_dialogs.h"
 

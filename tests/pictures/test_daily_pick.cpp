@@ -1,6 +1,6 @@
 #include "fixture.h"
 #include "pictures/daily_pick.h"
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/scripted_random.h"

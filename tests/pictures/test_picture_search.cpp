@@ -1,8 +1,8 @@
 #include "fixture.h"
 #include "pictures/daily_list.h"
 #include "pictures/picture_search.h"
-#include "platform/drives.h"
-#include "platform/textfile.h"
+#include "platform/core/drives.h"
+#include "platform/core/textfile.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 

@@ -3,8 +3,8 @@
 #include "pictures/folder_pictures.h"
 #include "pictures/picture_search.h"
 #include "pictures/picture_walk.h"
-#include "platform/drives.h"
-#include "platform/textfile.h"
+#include "platform/core/drives.h"
+#include "platform/core/textfile.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 

@@ -1,6 +1,6 @@
-#include "platform/font_choice_qt.h"
-#include "platform/font_color_dialog.h"
-#include "platform/fonts.h"
+#include "platform/widgets/font_choice_qt.h"
+#include "platform/widgets/font_color_dialog.h"
+#include "platform/widgets/fonts.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 

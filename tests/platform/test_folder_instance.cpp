@@ -1,4 +1,4 @@
-#include "platform/folder_instance.h"
+#include "platform/session/folder_instance.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 

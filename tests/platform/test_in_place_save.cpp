@@ -1,5 +1,5 @@
-#include "platform/in_place_save.h"
-#include "platform/save_recovery.h"
+#include "platform/core/in_place_save.h"
+#include "platform/core/save_recovery.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/scripted_dialogs.h"

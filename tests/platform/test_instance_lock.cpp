@@ -1,4 +1,4 @@
-#include "platform/instance_lock.h"
+#include "platform/core/instance_lock.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"

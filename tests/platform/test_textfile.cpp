@@ -1,4 +1,4 @@
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/suites.h"

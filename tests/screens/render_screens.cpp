@@ -1,6 +1,6 @@
 #include "core/picture_slots.h"
 #include "demo/demo_folder.h"
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 #include "tests/mainwin/started_form1.h"
 #include "views/form11.h"
 

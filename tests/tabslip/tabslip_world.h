@@ -4,7 +4,7 @@
 
 #include "memo/memo_list.h"
 
-#include "platform/window_registry.h"
+#include "platform/widgets/window_registry.h"
 
 #include "tests/support/fake_services.h"
 

@@ -5,7 +5,7 @@
 #include "memo/memo_location.h"
 #include "memo/memo_window.h"
 
-#include "platform/twips.h"
+#include "platform/core/twips.h"
 
 #include <QDir>
 #include <QFileInfo>

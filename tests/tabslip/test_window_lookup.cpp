@@ -1,6 +1,6 @@
 #include "tests/support/suites.h"
 
-#include "platform/window_lookup.h"
+#include "platform/session/window_lookup.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 #include "views/form11.h"
 
 #include "month_world.h"
-#include "platform/picture_view.h"
-#include "platform/spin_button.h"
+#include "platform/widgets/picture_view.h"
+#include "platform/widgets/spin_button.h"
 #include "views/form3.h"
 #include "views/form7.h"
 #include "views/mini_month_layer.h"

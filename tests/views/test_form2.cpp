@@ -2,7 +2,7 @@
 
 #include "core/settings_file.h"
 #include "month_world.h"
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 #include "views/picture_host.h"
 #include "views/search_progress.h"
 

@@ -1,4 +1,4 @@
-#include "platform/faces.h"
+#include "platform/core/faces.h"
 #include "tests/support/suites.h"
 #include "views/yearly_page.h"
 
