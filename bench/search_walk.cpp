@@ -4,7 +4,7 @@
 // the user starts it.
 #include "platform/core/drives.h"
 #include "tests/support/scripted_dialogs.h"
-#include "views/search_progress.h"
+#include "views/widgets/search_progress.h"
 
 #include <QApplication>
 #include <QDir>

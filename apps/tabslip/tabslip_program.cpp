@@ -1,7 +1,7 @@
 #include "apps/tabslip/tabslip_program.h"
 
-#include "memo/memo_location.h"
-#include "memo/memo_program.h"
+#include "memo/core/memo_location.h"
+#include "memo/core/memo_program.h"
 
 #include "platform/core/qt_translations.h"
 #include "platform/core/save_recovery.h"

@@ -2,7 +2,7 @@
 
 #include "apps/tabslip/module1.h"
 
-#include "memo/memo_list.h"
+#include "memo/core/memo_list.h"
 
 #include "platform/core/instance_lock.h"
 #include "platform/widgets/system_services.h"

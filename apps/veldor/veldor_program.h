@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/veldor1.h"
-#include "memo/memo_list.h"
+#include "memo/core/memo_list.h"
 #include "platform/core/drives.h"
 #include "platform/session/folder_instance.h"
 #include "platform/widgets/system_services.h"

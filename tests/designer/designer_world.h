@@ -1,12 +1,12 @@
 #pragma once
 
-#include "designer/designer_windows.h"
-#include "designer/form8.h"
-#include "designer/form9.h"
+#include "designer/widgets/designer_windows.h"
+#include "designer/widgets/form8.h"
+#include "designer/widgets/form9.h"
 #include "platform/widgets/fonts.h"
 #include "tests/support/harness.h"
-#include "views/form2.h"
-#include "views/picture_host.h"
+#include "views/widgets/form2.h"
+#include "views/widgets/picture_host.h"
 
 #include <QImage>
 #include <QTest>

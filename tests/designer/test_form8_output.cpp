@@ -1,5 +1,5 @@
-#include "designer/form10.h"
-#include "designer/page_save.h"
+#include "designer/widgets/form10.h"
+#include "designer/widgets/page_save.h"
 #include "designer_world.h"
 #include "platform/widgets/vbcolor_qt.h"
 #include "tests/support/suites.h"

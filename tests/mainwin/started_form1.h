@@ -1,18 +1,18 @@
 #pragma once
 
-#include "mainwin/form1.h"
+#include "mainwin/widgets/form1.h"
 #include "tests/support/harness.h"
 
-#include "memo/memo_editor.h"
-#include "memo/memo_program.h"
-#include "memo/memo_window.h"
+#include "memo/core/memo_program.h"
+#include "memo/widgets/memo_editor.h"
+#include "memo/widgets/memo_window.h"
 #include "platform/core/drives.h"
 #include "platform/core/textfile.h"
-#include "views/form11.h"
-#include "views/form12.h"
-#include "views/form2.h"
-#include "views/form3.h"
-#include "views/form7.h"
+#include "views/widgets/form11.h"
+#include "views/widgets/form12.h"
+#include "views/widgets/form2.h"
+#include "views/widgets/form3.h"
+#include "views/widgets/form7.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "mainwin/form1.h"
+#include "mainwin/widgets/form1.h"
 #include "platform/session/window_owner.h"
 #include "tests/mainwin/started_form1.h"
 #include "tests/support/suites.h"

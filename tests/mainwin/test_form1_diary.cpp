@@ -1,6 +1,6 @@
 #include "tests/mainwin/started_form1.h"
 
-#include "mainwin/side_grid.h"
+#include "mainwin/core/side_grid.h"
 #include "tests/support/suites.h"
 
 #include <QFile>

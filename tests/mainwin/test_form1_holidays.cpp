@@ -1,10 +1,10 @@
-#include "mainwin/form1.h"
+#include "mainwin/widgets/form1.h"
 #include "tests/mainwin/started_form1.h"
 #include "tests/support/suites.h"
 
 #include "core/holiday_choice.h"
 #include "platform/widgets/vbcolor_qt.h"
-#include "views/yearly_page_qt.h"
+#include "views/widgets/yearly_page_qt.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

@@ -1,12 +1,12 @@
-#include "mainwin/form1.h"
+#include "mainwin/widgets/form1.h"
 #include "tests/mainwin/started_form1.h"
 #include "tests/support/suites.h"
 
 #include "platform/core/twips.h"
 #include "platform/widgets/picture_view.h"
 #include "platform/widgets/spin_button.h"
-#include "views/form11.h"
-#include "views/mini_month_layer.h"
+#include "views/widgets/form11.h"
+#include "views/widgets/mini_month_layer.h"
 
 #include <QFile>
 #include <QTest>

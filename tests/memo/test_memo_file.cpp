@@ -1,8 +1,8 @@
 #include "memo_fixtures.h"
 #include "tests/support/suites.h"
 
-#include "memo/memo_file.h"
-#include "memo/memo_location.h"
+#include "memo/core/memo_file.h"
+#include "memo/core/memo_location.h"
 
 #include "platform/core/drives.h"
 

@@ -2,10 +2,10 @@
 #include "memo_fixtures.h"
 #include "tests/support/suites.h"
 
-#include "memo/memo_editing.h"
-#include "memo/memo_file.h"
-#include "memo/memo_merge.h"
-#include "memo/memo_save.h"
+#include "memo/core/memo_editing.h"
+#include "memo/core/memo_file.h"
+#include "memo/core/memo_merge.h"
+#include "memo/core/memo_save.h"
 
 #include "platform/core/textfile.h"
 #include "tests/support/file_bytes.h"

@@ -1,6 +1,6 @@
 #include "tests/support/harness.h"
-#include "views/form2.h"
-#include "views/picture_host.h"
+#include "views/widgets/form2.h"
+#include "views/widgets/picture_host.h"
 
 #include <QApplication>
 #include <QDir>

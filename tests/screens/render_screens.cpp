@@ -2,7 +2,7 @@
 #include "demo/demo_folder.h"
 #include "platform/widgets/fonts.h"
 #include "tests/mainwin/started_form1.h"
-#include "views/form11.h"
+#include "views/widgets/form11.h"
 
 #include <QApplication>
 #include <QDir>

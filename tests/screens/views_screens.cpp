@@ -1,9 +1,9 @@
 #include "core/calendar.h"
 #include "core/diary_file.h"
 #include "tests/support/harness.h"
-#include "views/form12.h"
-#include "views/form3.h"
-#include "views/form7.h"
+#include "views/widgets/form12.h"
+#include "views/widgets/form3.h"
+#include "views/widgets/form7.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "apps/tabslip/module1.h"
 
-#include "memo/memo_list.h"
+#include "memo/core/memo_list.h"
 
 #include "platform/widgets/window_registry.h"
 

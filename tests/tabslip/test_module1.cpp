@@ -1,9 +1,9 @@
 #include "tabslip_world.h"
 #include "tests/support/suites.h"
 
-#include "memo/memo_editor.h"
-#include "memo/memo_location.h"
-#include "memo/memo_window.h"
+#include "memo/core/memo_location.h"
+#include "memo/widgets/memo_editor.h"
+#include "memo/widgets/memo_window.h"
 
 #include "platform/core/twips.h"
 

@@ -1,11 +1,11 @@
-#include "views/form11.h"
+#include "views/widgets/form11.h"
 
 #include "month_world.h"
 #include "platform/widgets/picture_view.h"
 #include "platform/widgets/spin_button.h"
-#include "views/form3.h"
-#include "views/form7.h"
-#include "views/mini_month_layer.h"
+#include "views/widgets/form3.h"
+#include "views/widgets/form7.h"
+#include "views/widgets/mini_month_layer.h"
 
 #include <QImage>
 #include <QMenu>

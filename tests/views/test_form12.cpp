@@ -1,5 +1,5 @@
-#include "views/form12.h"
-#include "views/yearly_page_qt.h"
+#include "views/widgets/form12.h"
+#include "views/widgets/yearly_page_qt.h"
 
 #include "month_world.h"
 

@@ -1,10 +1,10 @@
-#include "views/form2.h"
+#include "views/widgets/form2.h"
 
 #include "core/settings_file.h"
 #include "month_world.h"
 #include "platform/core/cp932.h"
-#include "views/picture_host.h"
-#include "views/search_progress.h"
+#include "views/widgets/picture_host.h"
+#include "views/widgets/search_progress.h"
 
 #include <QApplication>
 #include <QDir>

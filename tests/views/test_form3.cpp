@@ -1,4 +1,4 @@
-#include "views/form3.h"
+#include "views/widgets/form3.h"
 
 #include "core/calendar.h"
 #include "core/diary_file.h"

@@ -1,4 +1,4 @@
-#include "views/form7.h"
+#include "views/widgets/form7.h"
 
 #include "month_world.h"
 

@@ -1,6 +1,6 @@
 #include "platform/core/faces.h"
 #include "tests/support/suites.h"
-#include "views/yearly_page.h"
+#include "views/core/yearly_page.h"
 
 #include <QSet>
 #include <QTest>

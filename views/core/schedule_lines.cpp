@@ -1,0 +1,24 @@
+#include "views/core/schedule_lines.h"
+
+#include "core/calendar.h"
+#include "core/holidays.h"
+#include "views/core/diary_text.h"
+
+namespace views {
+
+QString scheduleLine(const core::Veldor1& state, int day) {
+    const QString separator = QStringLiteral(" ｜ ");
+    const int weekday = core::weekdayOfCell(core::cellOfDay(day, state.FirstWeekday));
+    return QStringLiteral("%1").arg(day, 3) + separator + state.WeekdayNames[size_t(weekday)] +
+           separator + textOnOneLine(state.DiaryTexts[size_t(day)]) +
+           core::holidayNameSchedule(state.Holidays, state.ViewYear, state.ViewMonth, day);
+}
+
+QStringList scheduleLines(const core::Veldor1& state) {
+    QStringList lines;
+    for (int day = 1; day <= state.DaysInMonth; ++day)
+        lines.append(scheduleLine(state, day));
+    return lines;
+}
+
+} // namespace views
