@@ -6,7 +6,7 @@
 #include "core/veldor1.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/window_registry.h"
-#include "views/widgets/form12.h"
+#include "views/widgets/yearly_calendar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

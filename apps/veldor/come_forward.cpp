@@ -1,6 +1,6 @@
 #include "apps/veldor/come_forward.h"
 
-#include "mainwin/widgets/form1.h"
+#include "mainwin/widgets/main_window.h"
 #include "platform/widgets/window_registry.h"
 
 void bringMainWindowForward(platform::WindowRegistry& windows) {

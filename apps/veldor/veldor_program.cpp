@@ -3,8 +3,8 @@
 #include "apps/veldor/come_forward.h"
 
 #include "core/data_files.h"
-#include "designer/widgets/designer_windows.h"
-#include "mainwin/widgets/form1.h"
+#include "designer/widgets/designer_registration.h"
+#include "mainwin/widgets/main_window.h"
 #include "memo/core/memo_program.h"
 #include "memo/widgets/memo_editor.h"
 #include "memo/widgets/memo_window.h"
@@ -12,11 +12,11 @@
 #include "platform/core/save_recovery.h"
 #include "platform/core/state_folder.h"
 #include "platform/widgets/fonts.h"
-#include "views/widgets/form11.h"
-#include "views/widgets/form12.h"
-#include "views/widgets/form2.h"
-#include "views/widgets/form3.h"
-#include "views/widgets/form7.h"
+#include "views/widgets/diary_window.h"
+#include "views/widgets/mini_calendar.h"
+#include "views/widgets/schedule_list.h"
+#include "views/widgets/settings_dialog.h"
+#include "views/widgets/yearly_calendar.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "tests/mainwin/started_form1.h"
+#include "tests/mainwin/started_main_window.h"
 
 #include "core/holiday_choice.h"
 #include "core/settings_file.h"

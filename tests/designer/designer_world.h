@@ -1,12 +1,12 @@
 #pragma once
 
-#include "designer/widgets/designer_windows.h"
-#include "designer/widgets/form8.h"
-#include "designer/widgets/form9.h"
+#include "designer/widgets/colour_size_dialog.h"
+#include "designer/widgets/designer_registration.h"
+#include "designer/widgets/designer_window.h"
 #include "platform/widgets/fonts.h"
 #include "tests/support/harness.h"
-#include "views/widgets/form2.h"
 #include "views/widgets/picture_host.h"
+#include "views/widgets/settings_dialog.h"
 
 #include <QImage>
 #include <QTest>

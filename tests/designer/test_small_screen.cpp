@@ -1,6 +1,6 @@
 #include "designer_world.h"
 #include "platform/widgets/spin_button.h"
-#include "views/widgets/form12.h"
+#include "views/widgets/yearly_calendar.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,0 +1,111 @@
+#include "mainwin/widgets/main_window.h"
+
+#include "core/holiday_choice.h"
+#include "core/veldor1.h"
+#include "platform/core/textfile.h"
+#include "platform/widgets/dialogs.h"
+#include "platform/widgets/services.h"
+#include "platform/widgets/window_registry.h"
+#include "views/widgets/diary_window.h"
+#include "views/widgets/mini_calendar.h"
+#include "views/widgets/schedule_list.h"
+#include "views/widgets/yearly_calendar.h"
+
+#include <QContextMenuEvent>
+#include <QFileInfo>
+#include <QMenu>
+
+#include <algorithm>
+
+namespace mainwin {
+
+void Form1::buildHolidayMenu() {
+    mnuHoliday = new QMenu(this);
+    mnuHoliday->setObjectName(QStringLiteral("mnuHoliday"));
+    mnuCurrentLaw =
+        addMenuCheck(QStringLiteral("mnuCurrentLaw"), QStringLiteral("祝日は現行の法律で表示"));
+    connect(mnuCurrentLaw, &QAction::triggered, this, &Form1::currentLawClicked);
+    mnuLoginMemo =
+        addMenuCheck(QStringLiteral("mnuLoginMemo"), QStringLiteral("ログイン時にメモを表示"));
+    connect(mnuLoginMemo, &QAction::triggered, this, &Form1::loginMemoClicked);
+}
+
+QAction* Form1::addMenuCheck(const QString& name, const QString& text) {
+    QAction* item = mnuHoliday->addAction(text);
+    item->setObjectName(name);
+    item->setCheckable(true);
+    return item;
+}
+
+// Each item shows what is in force as the menu opens: the login entry may have been changed
+// outside the program since.
+void Form1::updateMenuChecks() {
+    mnuCurrentLaw->setChecked(state_.Holidays == core::HolidayRules::CurrentLaw);
+    const AutostartState login = autostartState(LoginEntry.entry);
+    mnuLoginMemo->setChecked(login == AutostartState::Ours);
+    // The user's own entry is theirs to change; without the launcher nothing could start.
+    mnuLoginMemo->setEnabled(
+        login == AutostartState::Ours ||
+        (login == AutostartState::Absent && QFileInfo(LoginEntry.launcher).isExecutable()));
+}
+
+// The menu belongs to the window's background, the date panel and the side grid; the picture,
+// the commands and the check boxes keep their own right-click.
+bool Form1::opensHolidayMenu(const QWidget* clicked) const {
+    if (!clicked)
+        return true;
+    for (const QWidget* w = clicked; w && w != this; w = w->parentWidget()) {
+        if (w == SSFrame1)
+            return true;
+    }
+    const auto isIn = [clicked](const auto& panels) {
+        return std::find(panels.begin() + 1, panels.end(), clicked) != panels.end();
+    };
+    return isIn(SSPanel1) || isIn(WeekdayPanel);
+}
+
+void Form1::contextMenuEvent(QContextMenuEvent* e) {
+    if (!opensHolidayMenu(childAt(e->pos()))) {
+        e->ignore();
+        return;
+    }
+    updateMenuChecks();
+    mnuHoliday->popup(e->globalPos());
+}
+
+// The choice is kept even when it cannot be saved: the user is told, and sees it in force.
+void Form1::currentLawClicked(bool checked) {
+    state_.Holidays = checked ? core::HolidayRules::CurrentLaw : core::HolidayRules::Rules2000;
+    const platform::WriteResult result = core::writeHolidayRules(
+        platform::currentDirFile(core::ProgramSettingsFileName), state_.Holidays);
+    if (!result.ok) {
+        platform::showError(services_.dialogs, result.error);
+    }
+    RepaintHolidays();
+}
+
+void Form1::loginMemoClicked(bool checked) {
+    const platform::WriteResult result =
+        checked ? enableAutostart(LoginEntry) : disableAutostart(LoginEntry);
+    if (!result.ok)
+        platform::showError(services_.dialogs, result.error);
+    updateMenuChecks();
+}
+
+void Form1::RepaintHolidays() {
+    PaintSideGrid();
+    PaintOverlayGrid();
+    if (views::Form11* mini = windows_.find<views::Form11>())
+        mini->RecolourHolidays(miniSideGridCopy());
+    if (views::Form12* yearly = windows_.find<views::Form12>())
+        yearly->SkeletonDisplay();
+    if (views::Form3* diary = windows_.find<views::Form3>())
+        diary->ShowHolidayName();
+    if (views::Form7* list = windows_.find<views::Form7>()) {
+        list->List1->clear();
+        list->EasySchedule();
+    }
+    emit HolidayRulesChanged();
+}
+
+} // namespace mainwin
