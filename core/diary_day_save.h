@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/veldor1.h"
+#include "platform/core/file_writer.h"
 #include "platform/core/messages.h"
-#include "platform/core/textfile.h"
 
 #include <QDateTime>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "core/veldor1.h"
 #include "platform/core/file_bytes.h"
-#include "platform/core/textfile.h"
+#include "platform/core/file_writer.h"
 
 #include <QString>
 #include <QStringList>

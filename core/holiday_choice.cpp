@@ -1,5 +1,7 @@
 #include "core/holiday_choice.h"
 
+#include "platform/core/textfile.h"
+
 #include <QSettings>
 #include <QTemporaryDir>
 

@@ -8,6 +8,7 @@
 #include "memo/core/memo_list.h"
 #include "memo/core/memo_location.h"
 #include "pictures/daily_list.h"
+#include "platform/core/data_paths.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,5 +1,6 @@
 #include "pictures/daily_list.h"
 
+#include "platform/core/data_paths.h"
 #include "platform/core/numbers.h"
 #include "platform/core/textfile.h"
 

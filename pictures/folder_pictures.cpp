@@ -1,7 +1,7 @@
 #include "pictures/folder_pictures.h"
 
+#include "platform/core/data_paths.h"
 #include "platform/core/drives.h"
-#include "platform/core/textfile.h"
 
 #include <QFile>
 

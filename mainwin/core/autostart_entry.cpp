@@ -1,5 +1,8 @@
 #include "mainwin/core/autostart_entry.h"
 
+#include "platform/core/failure_cause.h"
+#include "platform/core/textfile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/core/textfile.h"
+#include "platform/core/file_writer.h"
 
 #include <QByteArray>
 #include <QString>

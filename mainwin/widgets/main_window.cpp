@@ -9,7 +9,7 @@
 #include "core/veldor1.h"
 #include "memo/widgets/memo_window.h"
 #include "platform/core/clock.h"
-#include "platform/core/textfile.h"
+#include "platform/core/data_paths.h"
 #include "platform/session/window_owner.h"
 #include "platform/widgets/screen.h"
 #include "platform/widgets/services.h"

@@ -2,7 +2,8 @@
 
 #include "core/holiday_choice.h"
 #include "core/veldor1.h"
-#include "platform/core/textfile.h"
+#include "platform/core/data_paths.h"
+#include "platform/core/file_writer.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/window_registry.h"

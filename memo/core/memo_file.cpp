@@ -3,6 +3,7 @@
 #include "memo/core/memo_seconds.h"
 
 #include "platform/core/numbers.h"
+#include "platform/core/textfile.h"
 
 #include <algorithm>
 #include <optional>

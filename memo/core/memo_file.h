@@ -4,7 +4,7 @@
 #include "memo/core/memo_program.h"
 
 #include "platform/core/file_bytes.h"
-#include "platform/core/textfile.h"
+#include "platform/core/file_writer.h"
 
 #include <QIODevice>
 #include <QString>

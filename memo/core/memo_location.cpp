@@ -1,7 +1,7 @@
 #include "memo/core/memo_location.h"
 
+#include "platform/core/data_paths.h"
 #include "platform/core/drives.h"
-#include "platform/core/textfile.h"
 
 #include <QDir>
 

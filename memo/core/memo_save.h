@@ -3,8 +3,8 @@
 #include "memo/core/memo_list.h"
 #include "memo/core/memo_program.h"
 
+#include "platform/core/file_writer.h"
 #include "platform/core/messages.h"
-#include "platform/core/textfile.h"
 
 #include <QDateTime>
 #include <QString>

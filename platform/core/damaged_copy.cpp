@@ -1,7 +1,8 @@
 #include "platform/core/damaged_copy.h"
 
+#include "platform/core/data_paths.h"
+#include "platform/core/file_writer.h"
 #include "platform/core/state_folder.h"
-#include "platform/core/textfile.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,3 +1,6 @@
+#include "platform/core/file_writer.h"
+
+#include "platform/core/failure_cause.h"
 #include "platform/core/in_place_save.h"
 #include "platform/core/scratch_files.h"
 #include "platform/core/state_folder.h"
@@ -104,6 +107,17 @@ void syncFolderOf(const QString& path) {
 }
 
 } // namespace
+
+bool writeAll(QIODevice& device, const QByteArray& bytes) {
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 n = device.write(bytes.constData() + done, bytes.size() - done);
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
 
 WriteResult writeFile(const QString& path, const QByteArray& bytes) {
     const std::variant<Missing, Regular, int> target = saveTarget(path);

@@ -1,6 +1,7 @@
 #include "platform/core/in_place_save.h"
 
 #include "platform/core/damaged_copy.h"
+#include "platform/core/failure_cause.h"
 #include "platform/core/in_place_record.h"
 
 #include <QDeadlineTimer>

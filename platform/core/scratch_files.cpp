@@ -1,6 +1,6 @@
 #include "platform/core/scratch_files.h"
 
-#include "platform/core/textfile.h"
+#include "platform/core/data_paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,6 @@
 
 #include "platform/core/cp932.h"
 
-#include <QDir>
-
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
@@ -15,10 +13,6 @@ namespace {
 
 bool isLineBreak(QChar c) {
     return c == QLatin1Char('\n') || c == QLatin1Char('\r');
-}
-
-bool hasLineBreak(QStringView text) {
-    return std::any_of(text.begin(), text.end(), isLineBreak);
 }
 
 // Every line with its CR LF, or the first character that cannot be written.
@@ -42,15 +36,8 @@ WriteResult badCharFailure(char32_t c) {
 
 } // namespace
 
-bool writeAll(QIODevice& device, const QByteArray& bytes) {
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const qint64 n = device.write(bytes.constData() + done, bytes.size() - done);
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+bool hasLineBreak(QStringView text) {
+    return std::any_of(text.begin(), text.end(), isLineBreak);
 }
 
 bool openRegularFile(QFile& file, const QString& path) {
@@ -136,49 +123,6 @@ WriteResult writeLines(const QString& path, const QStringList& lines) {
     if (!encoded.ok())
         return badCharFailure(encoded.badChar);
     return writeFile(path, encoded.bytes);
-}
-
-QString failureCause(int error) {
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return QStringLiteral("ディスクの空きが足りません");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("権限がありません");
-    case EISDIR:
-        return QStringLiteral("フォルダです");
-    case NotRegularFile:
-        return QStringLiteral("通常のファイルではありません");
-    case EROFS:
-        return QStringLiteral("読み取り専用のファイルシステムです");
-    default:
-        return QStringLiteral("エラー番号 %1").arg(error);
-    }
-}
-
-bool isStorablePath(QStringView path) {
-    if (hasLineBreak(path))
-        return false;
-    const Cp932Encoded encoded = encodeCp932(path);
-    return encoded.ok() && decodeCp932(encoded.bytes) == path;
-}
-
-std::optional<QString> storablePath(const QByteArray& nativePath) {
-    QString path = QFile::decodeName(nativePath);
-    if (QFile::encodeName(path) != nativePath || !isStorablePath(path))
-        return std::nullopt;
-    return path;
-}
-
-QString dataFilePath(const QString& directory, const QString& name) {
-    if (directory.endsWith(QLatin1Char('/')))
-        return directory + name;
-    return directory + QLatin1Char('/') + name;
-}
-
-QString currentDirFile(const QString& name) {
-    return dataFilePath(QDir::currentPath(), name);
 }
 
 } // namespace platform

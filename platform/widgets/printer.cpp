@@ -1,6 +1,6 @@
 #include "platform/widgets/printer.h"
 
-#include "platform/core/textfile.h"
+#include "platform/core/file_writer.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/draw_texts.h"
 

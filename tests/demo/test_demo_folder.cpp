@@ -162,4 +162,5 @@ void TestDemoFolder::mainWindowShowsTheMonthsPictureAndDiary() {
 }
 
 REGISTER_SUITE(TestDemoFolder);
+#include "platform/core/data_paths.h"
 #include "test_demo_folder.moc"

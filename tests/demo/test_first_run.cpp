@@ -184,4 +184,5 @@ private slots:
 };
 
 REGISTER_SUITE(TestFirstRun);
+#include "platform/core/data_paths.h"
 #include "test_first_run.moc"

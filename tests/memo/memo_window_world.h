@@ -7,6 +7,7 @@
 #include "memo/widgets/memo_editor.h"
 #include "memo/widgets/memo_window.h"
 
+#include "platform/core/file_writer.h"
 #include "platform/core/textfile.h"
 #include "tests/support/harness.h"
 

@@ -671,4 +671,6 @@ private slots:
 };
 
 REGISTER_SUITE(TestMemoEditor);
+#include "platform/core/file_writer.h"
+#include "platform/core/textfile.h"
 #include "test_memo_editor.moc"

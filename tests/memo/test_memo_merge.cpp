@@ -7,7 +7,7 @@
 #include "memo/core/memo_merge.h"
 #include "memo/core/memo_save.h"
 
-#include "platform/core/textfile.h"
+#include "platform/core/file_writer.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/scripted_dialogs.h"
 

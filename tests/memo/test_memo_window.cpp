@@ -286,4 +286,5 @@ private slots:
 };
 
 REGISTER_SUITE(TestMemoWindow);
+#include "platform/core/file_writer.h"
 #include "test_memo_window.moc"

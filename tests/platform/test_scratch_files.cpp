@@ -1,3 +1,4 @@
+#include "platform/core/file_writer.h"
 #include "platform/core/scratch_files.h"
 #include "platform/core/textfile.h"
 #include "tests/support/file_bytes.h"

@@ -1,5 +1,5 @@
+#include "platform/core/failure_cause.h"
 #include "platform/core/random.h"
-#include "platform/core/textfile.h"
 #include "platform/session/window_owner.h"
 #include "platform/widgets/fonts.h"
 #include "platform/widgets/printer.h"

@@ -1,5 +1,6 @@
 #include "tests/support/suites.h"
 
+#include "platform/core/compound_text.h"
 #include "platform/session/window_lookup.h"
 
 #include <QTest>

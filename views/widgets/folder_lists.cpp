@@ -1,6 +1,6 @@
 #include "views/widgets/folder_lists.h"
 
-#include "platform/core/textfile.h"
+#include "platform/core/data_paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "core/settings_file.h"
 #include "core/veldor1.h"
 #include "pictures/picture_search.h"
+#include "platform/core/data_paths.h"
 #include "platform/widgets/dialogs.h"
 #include "platform/widgets/services.h"
 #include "platform/widgets/window_registry.h"
