@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/system_services.h"
+#include "platform/widgets/system_services.h"
 #include "tests/support/scripted_dialogs.h"
 
 // The program's own clock, screen and printer, with every question answered OK, so that a

@@ -2,7 +2,7 @@
 // claim huge sizes, files of many scans, pictures far narrower or shorter than any box, 16-bit
 // PNGs, and a few that are large but within the budget (the largest a camera or an editor makes
 // among them), so the worst accepted case is timed too.
-#include "platform/picture_budget.h"
+#include "platform/picture_decoding/picture_budget.h"
 #include "tests/platform/gif_fixtures.h"
 #include "tests/platform/jpeg_fixtures.h"
 

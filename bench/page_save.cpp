@@ -4,13 +4,13 @@
 #include "bench/answered_services.h"
 #include "bench/peak_memory.h"
 #include "core/veldor1.h"
-#include "designer/designer_windows.h"
-#include "designer/form8.h"
-#include "platform/drives.h"
-#include "platform/fonts.h"
-#include "platform/window_registry.h"
-#include "views/form2.h"
-#include "views/picture_host.h"
+#include "designer/widgets/designer_registration.h"
+#include "designer/widgets/designer_window.h"
+#include "platform/core/drives.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/window_registry.h"
+#include "views/widgets/picture_host.h"
+#include "views/widgets/settings_dialog.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 // Loads one picture into the main window's stretched picture box, sized as designed, and
 // ends: the whole process is timed.
-#include "mainwin/image_box.h"
+#include "mainwin/widgets/image_box.h"
 
 #include <QApplication>
 

@@ -6,8 +6,8 @@
 // than the clock on a busy machine) and its time on the clock, the peak resident memory of the
 // whole process and what was read.
 #include "bench/peak_memory.h"
-#include "platform/picture_file.h"
-#include "platform/picture_view.h"
+#include "platform/picture_decoding/picture_file.h"
+#include "platform/widgets/picture_view.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -2,9 +2,9 @@
 // through at its throttled progress reports, the list written), over one drive that holds
 // the given tree. Prints the time of the search alone: the program is running already when
 // the user starts it.
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 #include "tests/support/scripted_dialogs.h"
-#include "views/search_progress.h"
+#include "views/widgets/search_progress.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // The calendar program's real start-up, quit at the main window's first paint.
 #include "apps/veldor/veldor_program.h"
 #include "bench/first_paint.h"
-#include "mainwin/form1.h"
+#include "mainwin/widgets/main_window.h"
 
 #include <QApplication>
 

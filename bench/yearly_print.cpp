@@ -6,10 +6,10 @@
 // 22 December before the click, and the time of that one tooltip is printed too.
 #include "bench/answered_services.h"
 #include "core/veldor1.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
-#include "platform/window_registry.h"
-#include "views/form12.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/window_registry.h"
+#include "views/widgets/yearly_calendar.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

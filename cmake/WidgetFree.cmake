@@ -1,7 +1,10 @@
-# The libraries that must build and run without a window system call veldor_widget_free(target).
-# Once the top directory is read, and so every target defined, the configure step walks the link
-# closure of each of them and stops with an error naming the dependency that brings in Qt Gui,
-# Widgets, PrintSupport or xcb, and the chain of targets it came through.
+# The libraries that must build and run without a window system, and their test executables,
+# call veldor_widget_free(target). Once the top directory is read, and so every target defined,
+# the configure step walks the link closure of each of them and stops with an error naming the
+# dependency that brings in Qt Gui, Widgets, PrintSupport or xcb, and the chain of targets it
+# came through. Their sources are compiled with a guard folder ahead of Qt's: Qt Core's include
+# folder holds every module's, so <QtGui/QImage> would compile there, and the guard makes such an
+# include stop the build.
 include_guard(GLOBAL)
 
 function(veldor_widget_free target)
@@ -67,9 +70,39 @@ function(_veldor_find_widget_dependency target out_chain)
   set(${out_chain} "" PARENT_SCOPE)
 endfunction()
 
+# A header in the guard folder for every header of a module that needs a window system, each an
+# #error naming the module.
+function(_veldor_guard_headers guard_dir module from_dir)
+  file(GLOB headers LIST_DIRECTORIES false RELATIVE ${from_dir} ${from_dir}/*)
+  foreach(header IN LISTS headers)
+    set(guard ${guard_dir}/${module}/${header})
+    if(NOT EXISTS ${guard})
+      file(WRITE ${guard} "#error \"${module}/${header} needs a window system: this target is \
+widget-free (veldor_widget_free); the code belongs in a library with widgets\"\n")
+    endif()
+  endforeach()
+endfunction()
+
+function(_veldor_make_guard_folder out_dir)
+  set(guard_dir ${CMAKE_BINARY_DIR}/widget_free_guard)
+  foreach(module Gui Widgets PrintSupport)
+    get_target_property(includes Qt6::${module} INTERFACE_INCLUDE_DIRECTORIES)
+    foreach(include IN LISTS includes)
+      if(include MATCHES "/Qt${module}$")
+        _veldor_guard_headers(${guard_dir} Qt${module} ${include})
+      endif()
+    endforeach()
+  endforeach()
+  find_path(XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)
+  _veldor_guard_headers(${guard_dir} xcb ${XCB_INCLUDE_DIR}/xcb)
+  set(${out_dir} ${guard_dir} PARENT_SCOPE)
+endfunction()
+
 function(_veldor_check_widget_free)
+  _veldor_make_guard_folder(guard_dir)
   get_property(targets GLOBAL PROPERTY VELDOR_WIDGET_FREE_TARGETS)
   foreach(target IN LISTS targets)
+    target_include_directories(${target} BEFORE PRIVATE ${guard_dir})
     _veldor_find_widget_dependency(${target} chain)
     if(chain)
       string(REGEX REPLACE ".* -> " "" offender "${chain}")

@@ -1,6 +1,8 @@
 #include "core/diary_day_save.h"
 
 #include "core/diary_file.h"
+#include "platform/core/data_paths.h"
+#include "platform/core/textfile.h"
 
 #include <QBuffer>
 

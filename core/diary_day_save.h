@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/veldor1.h"
-#include "platform/messages.h"
-#include "platform/textfile.h"
+#include "platform/core/file_writer.h"
+#include "platform/core/messages.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,8 @@
 #include "core/diary_file.h"
 
-#include "platform/numbers.h"
+#include "platform/core/data_paths.h"
+#include "platform/core/numbers.h"
+#include "platform/core/textfile.h"
 
 #include <algorithm>
 

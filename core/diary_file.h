@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/veldor1.h"
-#include "platform/file_bytes.h"
-#include "platform/textfile.h"
+#include "platform/core/file_bytes.h"
+#include "platform/core/file_writer.h"
 
 #include <QHash>
 #include <QString>

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "core/holidays.h"
+#include "platform/core/file_writer.h"
+
 #include "core/program_settings.h"
+#include <QString>
 
 namespace core {
 

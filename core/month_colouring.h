@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/holidays.h"
-#include "platform/vbcolor.h"
+#include "platform/core/vbcolor.h"
 
 #include <QtGlobal>
 

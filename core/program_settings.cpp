@@ -1,6 +1,7 @@
 #include "core/program_settings.h"
 
-#include "platform/ini_value.h"
+#include "platform/core/ini_value.h"
+#include "platform/core/textfile.h"
 
 #include <QSettings>
 #include <QTemporaryDir>

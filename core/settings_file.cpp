@@ -1,6 +1,7 @@
 #include "core/settings_file.h"
 
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
+#include "platform/core/textfile.h"
 
 namespace core {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/picture_slots.h"
-#include "platform/textfile.h"
+#include "platform/core/file_writer.h"
 
 #include <QStringList>
 

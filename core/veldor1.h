@@ -1,10 +1,11 @@
 #pragma once
 
-#include "core/calendar_choices.h"
 #include "core/page_style.h"
 #include "core/picture_slots.h"
-#include "platform/damaged_copy.h"
-#include "platform/vbcolor.h"
+#include "core/screen_metrics.h"
+#include "core/shown_month.h"
+#include "platform/core/damaged_copy.h"
+#include "platform/core/vbcolor.h"
 
 #include <QHash>
 #include <QString>
@@ -17,19 +18,10 @@ namespace core {
 struct MonthDiary;
 
 // The calendar program's process-wide state. One object is made by the program and handed by
-// reference to every window, which may listen to it; tests make a fresh one each.
-struct Veldor1 {
-    qint16 ViewYear = 0;
-    qint16 ViewMonth = 0;
-    qint16 FirstWeekday = 0;
-    qint16 DaysInMonth = 0;
-    qint16 TodayYear = 0;
-    qint16 TodayMonth = 0;
-    qint16 TodayDay = 0;
-    std::array<QString, 8> WeekdayNames; // 1..7, Sunday first
-    // The holiday rules and the almanac as every view shows them, from VELDOR.INI.
-    CalendarChoices Choices;
-
+// reference to every window, which may listen to it; tests make a fresh one each. The shown
+// month and the screen's metrics are parts of it, the designer's page style and the damaged
+// copies already kept too.
+struct Veldor1 : ShownMonth, ScreenMetrics {
     qint16 ImageMode = 1;
     qint16 ImageSlotCount = PictureSlotCount;
     std::array<QString, PictureSlotCount + 1> ImagePaths; // 1..21
@@ -59,20 +51,6 @@ struct Veldor1 {
     // One search of every drive at a time, also when the picture settings dialog was closed
     // and opened again while the search let pending events through.
     bool driveSearchRunning = false;
-
-    qint16 ScreenClass = 0;
-    qint32 MaxFormHeight = 0;
-    qint32 MaxFormWidth = 0;
-    qint16 BaseFormHeight = 0;
-    qint16 BaseFormWidth = 0;
-    qint16 BaseImageHeight = 0;
-    qint16 BaseImageWidth = 0;
-    qint16 BaseImageTop = 0;
-    qint16 BaseImageLeft = 0;
-    float HideCheckTop = 0;
-    qint16 HideCheckLeft = 0;
-    qint16 ScreenPixelsX = 0;
-    qint16 ScreenPixelsY = 0;
 
     PageStyle Style; // the calendar designer's
 

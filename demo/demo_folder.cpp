@@ -4,10 +4,11 @@
 #include "core/picture_slots.h"
 #include "core/settings_file.h"
 #include "demo/demo_scenes.h"
-#include "memo/memo_file.h"
-#include "memo/memo_list.h"
-#include "memo/memo_location.h"
+#include "memo/core/memo_file.h"
+#include "memo/core/memo_list.h"
+#include "memo/core/memo_location.h"
 #include "pictures/daily_list.h"
+#include "platform/core/data_paths.h"
 
 #include <QBuffer>
 #include <QDir>

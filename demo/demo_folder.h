@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/textfile.h"
+#include "platform/core/file_writer.h"
 
 #include <QDate>
 #include <QString>

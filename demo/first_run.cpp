@@ -7,6 +7,7 @@
 #include "pictures/daily_list.h"
 #include "pictures/daily_pick.h"
 #include "pictures/picture_walk.h"
+#include "platform/core/data_paths.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -4,7 +4,7 @@
 // the code Windows writes for it, and the text stays the same.
 #include "fuzz/round_trip.h"
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 #include <QHash>
 

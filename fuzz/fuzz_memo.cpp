@@ -3,9 +3,9 @@
 // the file cannot: the writer turns each CR and LF into a blank and changes nothing else.
 #include "fuzz/round_trip.h"
 
-#include "memo/memo_file.h"
+#include "memo/core/memo_file.h"
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #include "pictures/daily_list.h"
 
-#include "platform/numbers.h"
-#include "platform/textfile.h"
+#include "platform/core/data_paths.h"
+#include "platform/core/numbers.h"
+#include "platform/core/textfile.h"
 
 #include <QFile>
 

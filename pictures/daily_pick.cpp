@@ -1,9 +1,9 @@
 #include "pictures/daily_pick.h"
 
-#include "platform/clock.h"
-#include "platform/messages.h"
-#include "platform/random.h"
-#include "platform/textfile.h"
+#include "platform/core/clock.h"
+#include "platform/core/messages.h"
+#include "platform/core/random.h"
+#include "platform/core/textfile.h"
 
 #include <algorithm>
 #include <cmath>

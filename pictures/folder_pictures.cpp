@@ -1,7 +1,7 @@
 #include "pictures/folder_pictures.h"
 
-#include "platform/drives.h"
-#include "platform/textfile.h"
+#include "platform/core/data_paths.h"
+#include "platform/core/drives.h"
 
 #include <QFile>
 

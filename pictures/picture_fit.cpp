@@ -1,6 +1,6 @@
 #include "pictures/picture_fit.h"
 
-#include "platform/numbers.h"
+#include "platform/core/numbers.h"
 
 #include <QtMath>
 

@@ -2,8 +2,8 @@
 
 #include "pictures/daily_list.h"
 #include "pictures/folder_pictures.h"
-#include "platform/drives.h"
-#include "platform/messages.h"
+#include "platform/core/drives.h"
+#include "platform/core/messages.h"
 
 namespace pictures {
 namespace {

@@ -1,7 +1,7 @@
 #include "pictures/picture_walk.h"
 
-#include "platform/drives.h"
-#include "platform/textfile.h"
+#include "platform/core/data_paths.h"
+#include "platform/core/drives.h"
 
 #include <QElapsedTimer>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "pictures/slot.h"
 
 #include "core/picture_slots.h"
-#include "platform/clock.h"
+#include "platform/core/clock.h"
 
 namespace pictures {
 namespace {

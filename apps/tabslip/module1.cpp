@@ -2,11 +2,11 @@
 
 #include "apps/tabslip/mouse_rule.h"
 
-#include "memo/memo_editor.h"
-#include "memo/memo_program.h"
-#include "memo/memo_window.h"
+#include "memo/core/memo_program.h"
+#include "memo/widgets/memo_editor.h"
+#include "memo/widgets/memo_window.h"
 
-#include "platform/window_registry.h"
+#include "platform/widgets/window_registry.h"
 
 namespace tabslip {
 

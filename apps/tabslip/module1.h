@@ -2,7 +2,7 @@
 
 #include "apps/tabslip/run_mode.h"
 
-#include "memo/memo_list.h"
+#include "memo/core/memo_list.h"
 
 #include <QObject>
 #include <QPoint>

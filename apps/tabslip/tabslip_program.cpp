@@ -1,13 +1,13 @@
 #include "apps/tabslip/tabslip_program.h"
 
-#include "memo/memo_location.h"
-#include "memo/memo_program.h"
+#include "memo/core/memo_location.h"
+#include "memo/core/memo_program.h"
 
-#include "platform/fonts.h"
-#include "platform/qt_translations.h"
-#include "platform/save_recovery.h"
-#include "platform/state_folder.h"
-#include "platform/window_lookup.h"
+#include "platform/core/qt_translations.h"
+#include "platform/core/save_recovery.h"
+#include "platform/core/state_folder.h"
+#include "platform/session/window_lookup.h"
+#include "platform/widgets/fonts.h"
 
 #include <QApplication>
 #include <QFileInfo>

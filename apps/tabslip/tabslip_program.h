@@ -2,11 +2,11 @@
 
 #include "apps/tabslip/module1.h"
 
-#include "memo/memo_list.h"
+#include "memo/core/memo_list.h"
 
-#include "platform/instance_lock.h"
-#include "platform/system_services.h"
-#include "platform/window_registry.h"
+#include "platform/core/instance_lock.h"
+#include "platform/widgets/system_services.h"
+#include "platform/widgets/window_registry.h"
 
 #include <memory>
 

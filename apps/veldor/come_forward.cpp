@@ -1,7 +1,7 @@
 #include "apps/veldor/come_forward.h"
 
-#include "mainwin/form1.h"
-#include "platform/window_registry.h"
+#include "mainwin/widgets/main_window.h"
+#include "platform/widgets/window_registry.h"
 
 void bringMainWindowForward(platform::WindowRegistry& windows) {
     mainwin::Form1* window = windows.show<mainwin::Form1>();

@@ -1,6 +1,6 @@
 #include "apps/veldor/veldor_program.h"
-#include "platform/app_icon.h"
-#include "platform/info_switch.h"
+#include "platform/core/info_switch.h"
+#include "platform/widgets/app_icon.h"
 
 #include <QApplication>
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/veldor1.h"
-#include "memo/memo_list.h"
-#include "platform/drives.h"
-#include "platform/folder_instance.h"
-#include "platform/system_services.h"
-#include "platform/window_registry.h"
+#include "memo/core/memo_list.h"
+#include "platform/core/drives.h"
+#include "platform/session/folder_instance.h"
+#include "platform/widgets/system_services.h"
+#include "platform/widgets/window_registry.h"
 
 #include <optional>
 

@@ -1,5 +1,5 @@
 // The printing module: Qt's print support behind print_support.h, loaded at first use.
-#include "platform/print_support.h"
+#include "platform/widgets/print_support.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,13 +1,14 @@
-#include "tests/mainwin/started_form1.h"
+#include "tests/mainwin/started_main_window.h"
 
 #include "core/diary_file.h"
 #include "core/settings_file.h"
 #include "demo/demo_folder.h"
 #include "demo/demo_scenes.h"
-#include "mainwin/side_grid.h"
-#include "memo/memo_file.h"
-#include "memo/memo_location.h"
+#include "mainwin/core/side_grid.h"
+#include "memo/core/memo_file.h"
+#include "memo/core/memo_location.h"
 #include "pictures/daily_list.h"
+#include "platform/core/data_paths.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/suites.h"
 

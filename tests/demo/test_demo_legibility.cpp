@@ -2,12 +2,12 @@
 #include "core/picture_slots.h"
 #include "demo/demo_folder.h"
 #include "demo/demo_scenes.h"
-#include "mainwin/layout.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
-#include "platform/vbcolor_qt.h"
+#include "mainwin/core/layout.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/fonts.h"
+#include "platform/widgets/vbcolor_qt.h"
 #include "tests/support/suites.h"
-#include "views/mini_month.h"
+#include "views/core/mini_month.h"
 
 #include <QFontMetricsF>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "tests/mainwin/started_form1.h"
+#include "tests/mainwin/started_main_window.h"
 
 #include "core/holiday_choice.h"
 #include "core/settings_file.h"
@@ -6,6 +6,7 @@
 #include "demo/demo_scenes.h"
 #include "demo/first_run.h"
 #include "pictures/daily_list.h"
+#include "platform/core/data_paths.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/suites.h"
 

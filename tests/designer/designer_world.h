@@ -1,12 +1,12 @@
 #pragma once
 
-#include "designer/designer_windows.h"
-#include "designer/form8.h"
-#include "designer/form9.h"
-#include "platform/fonts.h"
+#include "designer/widgets/colour_size_dialog.h"
+#include "designer/widgets/designer_registration.h"
+#include "designer/widgets/designer_window.h"
+#include "platform/widgets/fonts.h"
 #include "tests/support/harness.h"
-#include "views/form2.h"
-#include "views/picture_host.h"
+#include "views/widgets/picture_host.h"
+#include "views/widgets/settings_dialog.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "designer/page.h"
+#include "designer/core/page.h"
 
 #include <QStringList>
 

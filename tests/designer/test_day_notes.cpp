@@ -1,6 +1,6 @@
 #include "core/page_style.h"
-#include "designer/day_notes.h"
-#include "designer/month_layout.h"
+#include "designer/core/day_notes.h"
+#include "designer/core/month_layout.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "core/page_style.h"
-#include "designer/month_layout.h"
+#include "designer/core/month_layout.h"
 #include "page_letters.h"
 #include "tests/support/suites.h"
 

@@ -1,11 +1,11 @@
 #include "core/page_style.h"
-#include "designer/month_layout.h"
-#include "designer/page_settings.h"
-#include "designer/preview_fonts.h"
-#include "designer/text_measure.h"
+#include "designer/core/month_layout.h"
+#include "designer/core/page_settings.h"
+#include "designer/core/preview_fonts.h"
+#include "designer/widgets/text_measure.h"
 #include "linear_measure.h"
 #include "page_letters.h"
-#include "platform/fonts.h"
+#include "platform/widgets/fonts.h"
 #include "tests/support/suites.h"
 
 #include <QFontInfo>

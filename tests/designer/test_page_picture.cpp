@@ -1,4 +1,4 @@
-#include "designer/page_picture.h"
+#include "designer/core/page_picture.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

@@ -1,7 +1,7 @@
 #include "designer_world.h"
-#include "platform/spin_button.h"
+#include "platform/widgets/spin_button.h"
 #include "tests/support/tool_tips.h"
-#include "views/form12.h"
+#include "views/widgets/yearly_calendar.h"
 
 #include <QAbstractButton>
 #include <QApplication>

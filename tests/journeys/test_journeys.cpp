@@ -1,10 +1,10 @@
 // Runs under xvfb-run (see CMakeLists.txt): each journey starts the real programs in a new
 // user's home, drives them with the pointer and the keys at the places their layouts give, and
 // checks what they wrote and what the screen shows.
-#include "mainwin/layout.h"
-#include "memo/memo_editor_layout.h"
-#include "memo/memo_program.h"
-#include "platform/cp932.h"
+#include "mainwin/core/layout.h"
+#include "memo/core/memo_editor_layout.h"
+#include "memo/core/memo_program.h"
+#include "platform/core/cp932.h"
 #include "tests/journeys/desktop.h"
 #include "tests/journeys/user_home.h"
 

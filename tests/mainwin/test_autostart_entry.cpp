@@ -1,4 +1,4 @@
-#include "mainwin/autostart_entry.h"
+#include "mainwin/core/autostart_entry.h"
 #include "tests/support/suites.h"
 
 #include <QDir>

@@ -1,5 +1,5 @@
 #include "apps/veldor/come_forward.h"
-#include "tests/mainwin/started_form1.h"
+#include "tests/mainwin/started_main_window.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

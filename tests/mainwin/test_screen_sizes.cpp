@@ -1,4 +1,4 @@
-#include "mainwin/screen_sizes.h"
+#include "mainwin/core/screen_sizes.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

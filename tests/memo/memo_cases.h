@@ -2,7 +2,7 @@
 
 #include "memo_fixtures.h"
 
-#include "memo/memo_file.h"
+#include "memo/core/memo_file.h"
 
 #include <QStringList>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "memo/memo_list.h"
+#include "memo/core/memo_list.h"
 
 #include <QStringList>
 

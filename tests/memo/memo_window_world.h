@@ -2,12 +2,13 @@
 
 #include "memo_fixtures.h"
 
-#include "memo/memo_editor.h"
-#include "memo/memo_file.h"
-#include "memo/memo_location.h"
-#include "memo/memo_window.h"
+#include "memo/core/memo_file.h"
+#include "memo/core/memo_location.h"
+#include "memo/widgets/memo_editor.h"
+#include "memo/widgets/memo_window.h"
 
-#include "platform/textfile.h"
+#include "platform/core/file_writer.h"
+#include "platform/core/textfile.h"
 #include "tests/support/harness.h"
 
 #include <QApplication>

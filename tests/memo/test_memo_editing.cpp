@@ -1,9 +1,9 @@
 #include "memo_fixtures.h"
 #include "tests/support/suites.h"
 
-#include "memo/memo_editing.h"
-#include "memo/memo_editor_layout.h"
-#include "memo/memo_seconds.h"
+#include "memo/core/memo_editing.h"
+#include "memo/core/memo_editor_layout.h"
+#include "memo/core/memo_seconds.h"
 
 #include <QTest>
 

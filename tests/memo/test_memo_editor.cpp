@@ -1,4 +1,5 @@
 #include "memo_window_world.h"
+#include "platform/core/textfile.h"
 #include "tests/support/suites.h"
 
 #include <QComboBox>
@@ -671,4 +672,5 @@ private slots:
 };
 
 REGISTER_SUITE(TestMemoEditor);
+#include "platform/core/file_writer.h"
 #include "test_memo_editor.moc"

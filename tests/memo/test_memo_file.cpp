@@ -1,10 +1,10 @@
 #include "memo_fixtures.h"
 #include "tests/support/suites.h"
 
-#include "memo/memo_file.h"
-#include "memo/memo_location.h"
+#include "memo/core/memo_file.h"
+#include "memo/core/memo_location.h"
 
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 
 #include <QBuffer>
 #include <QDir>

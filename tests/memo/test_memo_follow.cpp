@@ -2,9 +2,9 @@
 #include "memo_window_world.h"
 #include "tests/support/suites.h"
 
-#include "memo/memo_file_watch.h"
-#include "memo/memo_follow.h"
-#include "memo/memo_save.h"
+#include "memo/core/memo_file_watch.h"
+#include "memo/core/memo_follow.h"
+#include "memo/core/memo_save.h"
 
 #include "tests/support/file_bytes.h"
 #include "tests/support/scripted_dialogs.h"

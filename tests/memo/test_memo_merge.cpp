@@ -2,14 +2,14 @@
 #include "memo_fixtures.h"
 #include "tests/support/suites.h"
 
-#include "memo/memo_editing.h"
-#include "memo/memo_file.h"
-#include "memo/memo_merge.h"
-#include "memo/memo_save.h"
+#include "memo/core/memo_editing.h"
+#include "memo/core/memo_file.h"
+#include "memo/core/memo_merge.h"
+#include "memo/core/memo_save.h"
 
-#include "platform/textfile.h"
+#include "platform/core/file_writer.h"
 #include "tests/support/file_bytes.h"
-#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ const QDateTime Now(QDate(2026, 12, 11), QTime(10, 0));
 // program saves the file.
 class SavesWhileAsking : public platform::Messages {
 public:
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     std::function<void()> whileOpen;
 
     platform::Answer message(const QString& text, platform::Buttons buttons, const QString& title,
@@ -165,7 +165,7 @@ private slots:
         state.ReadOptions = state.Options;
         const int before = state.List.MemoCount;
         AddMemo(state.List, 1, undated(u"new"_s));
-        platform::ScriptedDialogs dialogs;
+        platform::ScriptedMessages dialogs;
 
         QVERIFY(SaveMemos(VeldorMemo, path(), 1080, 1500, u"2", state, dialogs, Now).ok);
         const QString copy = path() + u".20261211-100000.bak"_s;
@@ -197,7 +197,7 @@ private slots:
         putBytes(path(), "1\r\n");
         MemoState state;
         AddMemo(state.List, 1, undated(u"絵😀"_s));
-        platform::ScriptedDialogs dialogs;
+        platform::ScriptedMessages dialogs;
         QVERIFY(!SaveMemos(VeldorMemo, path(), 0, 0, u"2", state, dialogs, Now).ok);
         QVERIFY(!SaveMemos(VeldorMemo, path(), 0, 0, u"2", state, dialogs, Now).ok);
         QCOMPARE(backups(dir.path()).size(), 1);
@@ -215,7 +215,7 @@ private slots:
         MemoOptions theirOptions;
         theirOptions.WanderOn = 1;
         putBytes(path(), fileOf(listOf({undated(u"A"_s), undated(u"theirs"_s)}), theirOptions));
-        platform::ScriptedDialogs dialogs;
+        platform::ScriptedMessages dialogs;
 
         QVERIFY(SaveMemos(TabslipMemo, path(), 960, 1068, u"2", state, dialogs, Now).ok);
         MemoList saved;
@@ -289,7 +289,7 @@ private slots:
         AddMemo(theirs, 49, undated(u"theirs 2"_s));
         const QByteArray before = fileOf(theirs);
         putBytes(path(), before);
-        platform::ScriptedDialogs dialogs;
+        platform::ScriptedMessages dialogs;
         const platform::WriteResult result =
             SaveMemos(VeldorMemo, path(), 0, 0, u"2", state, dialogs, Now);
         QVERIFY(!result.ok);

@@ -1,8 +1,8 @@
 #include "memo_fixtures.h"
 #include "tests/support/suites.h"
 
-#include "memo/memo_purge.h"
-#include "memo/memo_sort.h"
+#include "memo/core/memo_purge.h"
+#include "memo/core/memo_sort.h"
 
 #include <QTest>
 

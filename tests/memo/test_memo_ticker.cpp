@@ -1,8 +1,8 @@
 #include "memo_fixtures.h"
 #include "tests/support/suites.h"
 
-#include "memo/display_size.h"
-#include "memo/memo_ticker.h"
+#include "memo/core/display_size.h"
+#include "memo/core/memo_ticker.h"
 
 #include "tests/support/fixed_clock.h"
 #include "tests/support/scripted_random.h"

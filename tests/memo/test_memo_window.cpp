@@ -1,7 +1,8 @@
 #include "memo_window_world.h"
 #include "tests/support/suites.h"
 
-#include "platform/twips.h"
+#include "platform/core/file_writer.h"
+#include "platform/core/twips.h"
 
 #include <QPlainTextEdit>
 #include <QSignalSpy>

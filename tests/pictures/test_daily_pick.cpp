@@ -1,8 +1,8 @@
 #include "fixture.h"
 #include "pictures/daily_pick.h"
-#include "platform/textfile.h"
+#include "platform/core/textfile.h"
 #include "tests/support/fixed_clock.h"
-#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/scripted_random.h"
 #include "tests/support/suites.h"
 
@@ -44,7 +44,7 @@ DailyList goldenList() {
                                  QStringLiteral("/media/usb/海～夕焼け.bmp")}};
 }
 
-QStringList texts(const platform::ScriptedDialogs& dialogs) {
+QStringList texts(const platform::ScriptedMessages& dialogs) {
     QStringList all;
     for (const auto& asked : dialogs.asked)
         all.append(asked.text + QLatin1Char('|') + asked.title);
@@ -133,7 +133,7 @@ void DailyPickTest::threePathsOverSeveralDays() {
             step.day.toString(Qt::ISODate) + QLatin1Char(' ') + QString::fromLatin1(step.picture);
         platform::FixedClock clock(QDateTime(step.day, QTime(10, 0)));
         platform::ScriptedRandom random;
-        platform::ScriptedDialogs dialogs;
+        platform::ScriptedMessages dialogs;
         if (step.random)
             random.values = {*step.random};
         if (step.answer)
@@ -190,7 +190,7 @@ void DailyPickTest::recovery() {
     writeList(before);
     platform::FixedClock clock(QDateTime(QDate(2026, 12, 11), QTime(10, 0)));
     platform::ScriptedRandom random;
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     dialogs.answers.enqueue(Answer(answer));
     const DailyPick pick = PickDailyPicture(QDate(2026, 12, 11), dialogs, random, clock);
     QCOMPARE(texts(dialogs), QStringList{Recover + QStringLiteral("|メッセージ")});
@@ -235,7 +235,7 @@ void DailyPickTest::failures() {
     platform::FixedClock clock(QDateTime(QDate(2026, 12, 11), QTime(10, 0)));
     platform::ScriptedRandom random;
     random.values = {draw};
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     const DailyPick pick = PickDailyPicture(QDate(2026, 12, 11), dialogs, random, clock);
     QCOMPARE(texts(dialogs), QStringList{message + QStringLiteral("|エラー")});
     QCOMPARE(dialogs.asked.first().buttons, platform::Buttons::Ok);

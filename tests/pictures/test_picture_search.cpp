@@ -1,9 +1,9 @@
 #include "fixture.h"
 #include "pictures/daily_list.h"
 #include "pictures/picture_search.h"
-#include "platform/drives.h"
-#include "platform/textfile.h"
-#include "tests/support/scripted_dialogs.h"
+#include "platform/core/drives.h"
+#include "platform/core/textfile.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/suites.h"
 
 #include <QTest>
@@ -26,7 +26,7 @@ QStringList listOnDisk() {
     return platform::readLines(dailyListFile()).value_or(QStringList{QStringLiteral("<none>")});
 }
 
-QStringList messages(const platform::ScriptedDialogs& dialogs) {
+QStringList messages(const platform::ScriptedMessages& dialogs) {
     QStringList all;
     for (const auto& asked : dialogs.asked)
         all.append(asked.text + QLatin1Char('|') + asked.title);
@@ -64,7 +64,7 @@ void PictureSearchTest::asksForTheSource_data() {
 void PictureSearchTest::asksForTheSource() {
     QFETCH(QList<Answer>, answers);
     QFETCH(ListSource, source);
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     for (Answer answer : answers)
         dialogs.answers.enqueue(answer);
     QCOMPARE(askListSource(dialogs), source);
@@ -87,7 +87,7 @@ void PictureSearchTest::folderList() {
         jpegs.append(workspace_->put(QStringLiteral("pics/") + QString::fromLatin1(name)));
     for (const char* name : {".hidden.jpg", "a.gif", "notes.txt", "sub/6.jpg"})
         workspace_->put(QStringLiteral("pics/") + QString::fromLatin1(name));
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     const ListBuild built =
         buildListFromFolder(workspace_->path(QStringLiteral("pics")), Today, 5000, dialogs);
     QVERIFY(built.written);
@@ -103,7 +103,7 @@ void PictureSearchTest::folderList() {
 void PictureSearchTest::folderListCutAtTheLimit() {
     for (const char* name : {"1.bmp", "2.bmp", "3.bmp", "4.jpg"})
         workspace_->put(QStringLiteral("pics/") + QString::fromLatin1(name));
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     const ListBuild built =
         buildListFromFolder(workspace_->path(QStringLiteral("pics")), Today, 2, dialogs);
     QCOMPARE(built.count, 2);
@@ -116,7 +116,7 @@ void PictureSearchTest::emptyFolderKeepsThePreviousList() {
     const QByteArray previous = "1\r\n1\r\n0\r\n20261201\r\n/old.jpg\r\n";
     workspace_->put(QStringLiteral("DAYCAL.DEF"), previous);
     workspace_->put(QStringLiteral("pics/.hidden.bmp"));
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     const ListBuild built =
         buildListFromFolder(workspace_->path(QStringLiteral("pics")), Today, 5000, dialogs);
     QVERIFY(!built.written);
@@ -128,7 +128,7 @@ void PictureSearchTest::allDrivesWithoutPictures() {
     QDir().mkpath(workspace_->path(QStringLiteral("A/empty")));
     const platform::DriveTable drives(
         {{'A', workspace_->path(QStringLiteral("A")), platform::DriveType::Fixed}});
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     const ListBuild built = buildListFromDrives(drives, Today, 5000, dialogs);
     QVERIFY(built.written);
     QCOMPARE(built.count, 0);
@@ -142,7 +142,7 @@ void PictureSearchTest::fileErrorKeepsThePreviousList() {
     workspace_->put(QStringLiteral("DAYCAL.DEF"), previous);
     workspace_->put(QStringLiteral("pics/new.jpg"));
     QVERIFY(QDir().mkdir(QStringLiteral("Dummy.DEF")));
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     const ListBuild built =
         buildListFromFolder(workspace_->path(QStringLiteral("pics")), Today, 5000, dialogs);
     QVERIFY(!built.written);

@@ -3,9 +3,9 @@
 #include "pictures/folder_pictures.h"
 #include "pictures/picture_search.h"
 #include "pictures/picture_walk.h"
-#include "platform/drives.h"
-#include "platform/textfile.h"
-#include "tests/support/scripted_dialogs.h"
+#include "platform/core/drives.h"
+#include "platform/core/textfile.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/suites.h"
 
 #include <QTest>
@@ -174,7 +174,7 @@ void PictureWalkTest::depth() {
     QFETCH(int, levels);
     QFETCH(bool, tooDeep);
     const QString deep = deepPicture(*workspace_, levels);
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     const ListBuild built = buildListFromDrives(driveOf(*workspace_), Today, 5000, dialogs);
     QVERIFY(built.written);
     const QStringList list = platform::readLines(dailyListFile()).value_or(QStringList{});
@@ -192,7 +192,7 @@ void PictureWalkTest::depth() {
 void PictureWalkTest::limitOfPictures() {
     for (int i = 1; i <= 5001; ++i)
         workspace_->put(QStringLiteral("A/p%1.jpg").arg(i));
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     const ListBuild built = buildListFromDrives(driveOf(*workspace_), Today, 5000, dialogs);
     QCOMPARE(built.count, 5000);
     QCOMPARE(dialogs.asked.size(), 1);
@@ -288,7 +288,7 @@ void PictureWalkTest::progressAndStop() {
             folders.append(folder);
         stop = folders.size() == 3;
     };
-    platform::ScriptedDialogs dialogs;
+    platform::ScriptedMessages dialogs;
     const ListBuild built =
         buildListFromDrives(driveOf(*workspace_), Today, 5000, dialogs, control);
     QCOMPARE(folders.size(), 3);

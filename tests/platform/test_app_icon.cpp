@@ -1,4 +1,4 @@
-#include "platform/app_icon.h"
+#include "platform/widgets/app_icon.h"
 #include "tests/support/suites.h"
 
 #include <QDir>

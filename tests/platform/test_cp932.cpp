@@ -1,4 +1,4 @@
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/damaged_copy.h"
+#include "platform/core/damaged_copy.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/suites.h"
 

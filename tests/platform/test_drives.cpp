@@ -1,4 +1,4 @@
-#include "platform/drives.h"
+#include "platform/core/drives.h"
 #include "tests/support/suites.h"
 
 #include <QDir>

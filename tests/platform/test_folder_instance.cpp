@@ -1,5 +1,5 @@
-#include "platform/folder_instance.h"
-#include "platform/local_socket.h"
+#include "platform/session/folder_instance.h"
+#include "platform/session/local_socket.h"
 #include "tests/support/scripted_dialogs.h"
 #include "tests/support/suites.h"
 

@@ -1,7 +1,7 @@
-#include "platform/controls.h"
-#include "platform/twips.h"
-#include "platform/window_frame.h"
-#include "platform/window_registry.h"
+#include "platform/core/twips.h"
+#include "platform/widgets/controls.h"
+#include "platform/widgets/window_frame.h"
+#include "platform/widgets/window_registry.h"
 #include "tests/support/suites.h"
 
 #include <QScreen>

@@ -1,8 +1,8 @@
-#include "platform/in_place_save.h"
-#include "platform/save_recovery.h"
+#include "platform/core/in_place_save.h"
+#include "platform/core/save_recovery.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
-#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/suites.h"
 
 #include <QDir>
@@ -129,7 +129,7 @@ private slots:
         QFETCH(bool, told);
         saveKilledPartWay(file_, newBytes, keep_, taken);
         QCOMPARE(keptCopies().size(), 1);
-        ScriptedDialogs dialogs;
+        ScriptedMessages dialogs;
         recover(dialogs);
         QCOMPARE(fileBytes(file_), afterStart);
         QVERIFY(keptCopies().isEmpty());
@@ -154,7 +154,7 @@ private slots:
     void oldContentThatCannotGoBackStaysKept() {
         saveKilledPartWay(file_, New, keep_, 12);
         QVERIFY(QFile::remove(file_));
-        ScriptedDialogs dialogs;
+        ScriptedMessages dialogs;
         recover(dialogs);
         QCOMPARE(dialogs.asked.size(), 1);
         QCOMPARE(dialogs.asked[0].title, u"エラー"_s);
@@ -175,7 +175,7 @@ private slots:
         QFETCH(QByteArray, changed);
         saveKilledPartWay(file_, New, keep_, 12);
         putBytes(file_, changed);
-        ScriptedDialogs dialogs;
+        ScriptedMessages dialogs;
         recover(dialogs);
         QCOMPARE(fileBytes(file_), changed);
         QVERIFY(keptCopies().isEmpty());
@@ -216,7 +216,7 @@ private slots:
         const QByteArray record = fileBytes(kept[0]);
         const QByteArray damaged = cut >= 0 ? record.chopped(cut) : record.left(-cut);
         putBytes(kept[0], damaged);
-        ScriptedDialogs dialogs;
+        ScriptedMessages dialogs;
         recover(dialogs);
         QCOMPARE(fileBytes(file_), torn);
         QVERIFY(keptCopies().isEmpty());
@@ -279,7 +279,7 @@ private slots:
     }
 
 private:
-    void recover(ScriptedDialogs& dialogs) const {
+    void recover(ScriptedMessages& dialogs) const {
         recoverInterruptedSaves(dialogs, keep_, dir_->path(), [](QStringView) { return false; });
     }
 

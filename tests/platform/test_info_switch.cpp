@@ -1,4 +1,4 @@
-#include "platform/info_switch.h"
+#include "platform/core/info_switch.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

@@ -1,6 +1,6 @@
-#include "platform/instance_lock.h"
+#include "platform/core/instance_lock.h"
 #include "tests/support/scoped_env.h"
-#include "tests/support/scripted_dialogs.h"
+#include "tests/support/scripted_messages.h"
 #include "tests/support/suites.h"
 
 #include <QDir>
@@ -127,7 +127,7 @@ private slots:
             QVERIFY(squatters.back()->holds());
             QCOMPARE(::chown(QFile::encodeName(squatted).constData(), OtherUser, OtherUser), 0);
         }
-        ScriptedDialogs dialogs;
+        ScriptedMessages dialogs;
         const std::unique_ptr<InstanceLock> lock = userLock(u"tabslip"_s, dialogs);
         QVERIFY(lock);
         QCOMPARE(lock->state(), State::Held);
@@ -137,7 +137,7 @@ private slots:
     // A copy that holds the lock ends the next one silently; a lock or a folder that is not
     // the user's own ends it with a word to the user.
     void userLockTellsWhyNotOnlyWhenSomethingElseStands() {
-        ScriptedDialogs dialogs;
+        ScriptedMessages dialogs;
         const RuntimeFolder runtime{base_->path(), {}};
         const std::unique_ptr<InstanceLock> first = userLock(u"tabslip"_s, dialogs, runtime);
         QVERIFY(first);
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(dialogs.asked.size(), 2);
         QVERIFY(dialogs.asked[0].text.contains(base_->filePath(u"other.lock"_s)));
         QCOMPARE(dialogs.asked[1].text, u"why not"_s);
-        for (const ScriptedDialogs::Asked& asked : std::as_const(dialogs.asked))
+        for (const ScriptedMessages::Asked& asked : std::as_const(dialogs.asked))
             QCOMPARE(asked.title, u"エラー"_s);
     }
 

@@ -1,4 +1,4 @@
-#include "platform/messages.h"
+#include "platform/core/messages.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

@@ -1,5 +1,5 @@
-#include "platform/numbers.h"
-#include "platform/vbcolor_qt.h"
+#include "platform/core/numbers.h"
+#include "platform/widgets/vbcolor_qt.h"
 #include "tests/support/suites.h"
 
 #include <QGuiApplication>

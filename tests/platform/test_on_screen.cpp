@@ -1,4 +1,4 @@
-#include "platform/on_screen.h"
+#include "platform/core/on_screen.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "platform/picture_file.h"
+#include "platform/picture_decoding/picture_file.h"
 #include "tests/platform/jpeg_fixtures.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/suites.h"

@@ -1,5 +1,5 @@
-#include "platform/picture_file.h"
-#include "platform/picture_orientation.h"
+#include "platform/picture_decoding/picture_file.h"
+#include "platform/picture_decoding/picture_orientation.h"
 #include "tests/platform/jpeg_fixtures.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/suites.h"

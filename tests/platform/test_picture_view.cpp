@@ -1,5 +1,5 @@
-#include "platform/picture_file.h"
-#include "platform/picture_view.h"
+#include "platform/picture_decoding/picture_file.h"
+#include "platform/widgets/picture_view.h"
 #include "tests/platform/jpeg_fixtures.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/file_opens.h"

@@ -1,4 +1,4 @@
-#include "platform/picture_view.h"
+#include "platform/widgets/picture_view.h"
 #include "tests/support/current_dir.h"
 #include "tests/support/suites.h"
 

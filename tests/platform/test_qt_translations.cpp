@@ -1,4 +1,4 @@
-#include "platform/qt_translations.h"
+#include "platform/core/qt_translations.h"
 #include "tests/support/suites.h"
 
 #include <QAbstractButton>

@@ -1,4 +1,4 @@
-#include "platform/runtime_folder.h"
+#include "platform/core/runtime_folder.h"
 #include "tests/support/scoped_env.h"
 #include "tests/support/suites.h"
 

@@ -1,5 +1,6 @@
-#include "platform/scratch_files.h"
-#include "platform/textfile.h"
+#include "platform/core/file_writer.h"
+#include "platform/core/scratch_files.h"
+#include "platform/core/textfile.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/suites.h"
 

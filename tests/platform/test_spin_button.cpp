@@ -1,4 +1,4 @@
-#include "platform/spin_button.h"
+#include "platform/widgets/spin_button.h"
 #include "tests/support/suites.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "platform/state_folder.h"
+#include "platform/core/state_folder.h"
 #include "tests/support/suites.h"
 
 #include <QDir>

@@ -1,4 +1,7 @@
-#include "platform/textfile.h"
+#include "platform/core/data_paths.h"
+#include "platform/core/failure_cause.h"
+#include "platform/core/file_writer.h"
+#include "platform/core/textfile.h"
 #include "tests/support/file_bytes.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/suites.h"

@@ -1,4 +1,4 @@
-#include "platform/units.h"
+#include "platform/core/units.h"
 #include "tests/support/suites.h"
 
 #include <QTest>

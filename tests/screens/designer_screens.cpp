@@ -1,4 +1,4 @@
-#include "designer/form10.h"
+#include "designer/widgets/save_canvas_window.h"
 #include "tests/designer/designer_world.h"
 
 #include <QApplication>

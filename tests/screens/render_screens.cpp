@@ -1,8 +1,8 @@
 #include "core/picture_slots.h"
 #include "demo/demo_folder.h"
-#include "platform/fonts.h"
-#include "tests/mainwin/started_form1.h"
-#include "views/form11.h"
+#include "platform/widgets/fonts.h"
+#include "tests/mainwin/started_main_window.h"
+#include "views/widgets/mini_calendar.h"
 
 #include <QApplication>
 #include <QDir>

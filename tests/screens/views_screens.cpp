@@ -1,9 +1,9 @@
 #include "core/calendar.h"
 #include "core/diary_file.h"
 #include "tests/support/harness.h"
-#include "views/form12.h"
-#include "views/form3.h"
-#include "views/form7.h"
+#include "views/widgets/diary_window.h"
+#include "views/widgets/schedule_list.h"
+#include "views/widgets/yearly_calendar.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printer.h"
+#include "platform/widgets/printer.h"
 #include "tests/support/pdf_printer_setup.h"
 
 #include <QList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/screen.h"
+#include "platform/widgets/screen.h"
 
 #include <QList>
 #include <QPair>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/services.h"
+#include "platform/widgets/services.h"
 #include "tests/support/capturing_printer.h"
 #include "tests/support/fake_screen.h"
 #include "tests/support/fixed_clock.h"

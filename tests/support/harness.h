@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/veldor1.h"
-#include "platform/window_registry.h"
+#include "platform/widgets/window_registry.h"
 
 #include "tests/support/current_dir.h"
 #include "tests/support/fake_services.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/printer_setup.h"
+#include "platform/widgets/printer_setup.h"
 
 #include <QBuffer>
 #include <QPdfWriter>

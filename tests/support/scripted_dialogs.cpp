@@ -3,10 +3,6 @@
 namespace platform {
 namespace {
 
-Answer firstButton(Buttons buttons) {
-    return buttons == Buttons::Ok || buttons == Buttons::OkCancel ? Answer::Ok : Answer::Yes;
-}
-
 template <class T> T nextOr(QQueue<T>& queue, T otherwise) {
     return queue.isEmpty() ? otherwise : queue.dequeue();
 }
@@ -15,8 +11,7 @@ template <class T> T nextOr(QQueue<T>& queue, T otherwise) {
 
 Answer ScriptedDialogs::message(const QString& text, Buttons buttons, const QString& title,
                                 Icon icon) {
-    asked.append({text, buttons, title, icon});
-    return nextOr(answers, firstButton(buttons));
+    return answer(text, buttons, title, icon);
 }
 
 std::optional<VbColor> ScriptedDialogs::chooseColor(VbColor initial) {

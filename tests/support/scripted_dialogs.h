@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/dialogs.h"
+#include "platform/widgets/dialogs.h"
+#include "tests/support/scripted_messages.h"
 
 #include <QList>
 #include <QQueue>
@@ -8,19 +9,10 @@
 namespace platform {
 
 // Dialogs for tests: answers come from queues and every request is recorded. An empty queue
-// answers a message box with its first button and a colour, font or printer dialog with
-// Cancel (nullopt), so that nothing changes unless a test says so.
-class ScriptedDialogs final : public Dialogs {
+// answers a message box with its first button (MessageScript) and a colour, font or printer
+// dialog with Cancel (nullopt), so that nothing changes unless a test says so.
+class ScriptedDialogs final : public Dialogs, public MessageScript {
 public:
-    struct Asked {
-        QString text;
-        Buttons buttons;
-        QString title;
-        Icon icon;
-    };
-
-    QQueue<Answer> answers;
-    QList<Asked> asked;
     QQueue<std::optional<VbColor>> colorAnswers;
     QList<VbColor> colorsAsked; // the starting colour of each colour dialog
     QQueue<std::optional<FontChoice>> fontAnswers;

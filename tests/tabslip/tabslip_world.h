@@ -2,9 +2,9 @@
 
 #include "apps/tabslip/module1.h"
 
-#include "memo/memo_list.h"
+#include "memo/core/memo_list.h"
 
-#include "platform/window_registry.h"
+#include "platform/widgets/window_registry.h"
 
 #include "tests/support/fake_services.h"
 

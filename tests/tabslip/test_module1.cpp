@@ -1,11 +1,11 @@
 #include "tabslip_world.h"
 #include "tests/support/suites.h"
 
-#include "memo/memo_editor.h"
-#include "memo/memo_location.h"
-#include "memo/memo_window.h"
+#include "memo/core/memo_location.h"
+#include "memo/widgets/memo_editor.h"
+#include "memo/widgets/memo_window.h"
 
-#include "platform/twips.h"
+#include "platform/core/twips.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,7 @@
 #include "tests/support/suites.h"
 
-#include "platform/window_lookup.h"
+#include "platform/core/compound_text.h"
+#include "platform/session/window_lookup.h"
 
 #include <QTest>
 

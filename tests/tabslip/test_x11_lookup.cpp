@@ -1,7 +1,7 @@
 // Runs under xvfb-run (see CMakeLists.txt): other processes open windows on the X display and
 // the real program is started with every switch. The same executable plays those other
 // processes when started with --child.
-#include "platform/window_lookup.h"
+#include "platform/session/window_lookup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/cp932.h"
+#include "platform/core/cp932.h"
 #include "tests/support/harness.h"
 #include "tests/views/shown_month.h"
 

@@ -1,4 +1,4 @@
-#include "views/almanac_shown.h"
+#include "views/core/almanac_shown.h"
 
 #include "tests/support/suites.h"
 

@@ -1,4 +1,4 @@
-#include "views/mini_month.h"
+#include "views/core/mini_month.h"
 
 #include "core/calendar.h"
 #include "tests/support/suites.h"

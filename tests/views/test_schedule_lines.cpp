@@ -1,4 +1,4 @@
-#include "views/schedule_lines.h"
+#include "views/core/schedule_lines.h"
 
 #include "shown_month.h"
 #include "tests/support/suites.h"

@@ -1,7 +1,7 @@
 #include "core/calendar.h"
-#include "platform/faces.h"
+#include "platform/core/faces.h"
 #include "tests/support/suites.h"
-#include "views/yearly_page.h"
+#include "views/core/yearly_page.h"
 
 #include <QSet>
 #include <QTest>
