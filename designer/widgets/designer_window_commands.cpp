@@ -66,7 +66,7 @@ void Form8::applySettings(const PageColours& colours) {
 // dialog is closed.
 qint16 Form8::selectedSlot() const {
     const auto* dialog = windows_.find<views::Form2>();
-    return dialog ? qint16(dialog->List1->currentRow() + 1) : 0;
+    return dialog ? dialog->selectedListSlot() : 0;
 }
 
 void Form8::showClicked() {

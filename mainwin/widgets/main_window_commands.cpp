@@ -90,9 +90,7 @@ void Form1::printOverlayLayout() {
 void Form1::showYearlyCalendar() {
     platform::setOwner(*windows_.load<views::Form12>(), *this);
     views::Form12* yearly = windows_.show<views::Form12>();
-    yearly->SkeletonYear = state_.ViewYear;
-    yearly->HScroll1->setValue(state_.ViewYear);
-    yearly->SkeletonDisplay();
+    yearly->showYear(state_.ViewYear);
     platform::bringToFront(*yearly);
 }
 

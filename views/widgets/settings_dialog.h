@@ -51,6 +51,9 @@ public:
     QLabel* Label1;
     QLabel* Label2;
 
+    // The slot of the entry selected in the list, 1..21; 0 with none.
+    qint16 selectedListSlot() const { return qint16(List1->currentRow() + 1); }
+
 signals:
     // "作成": the calendar designer is to open.
     void OpenDesigner();

@@ -72,6 +72,12 @@ void Form12::yearChanged(int value) {
     SkeletonDisplay();
 }
 
+void Form12::showYear(qint16 year) {
+    SkeletonYear = year;
+    HScroll1->setValue(year);
+    SkeletonDisplay();
+}
+
 void Form12::SkeletonDisplay() {
     drawing_ =
         yearlyTexts(SkeletonYear, YearlyStyle::Screen, state_.Choices.holidays(), screenInkWidth);

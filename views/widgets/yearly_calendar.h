@@ -29,6 +29,8 @@ public:
 
     // Clears the window and draws the year SkeletonYear.
     void SkeletonDisplay();
+    // Shows `year`, its scroll bar set to it.
+    void showYear(qint16 year);
 
     qint16 SkeletonYear = 0;
     // The client width and height in twips when the last printing started.
