@@ -16,7 +16,8 @@ private slots:
             QTest::newRow(name) << QString::fromLatin1(name) << true;
         for (const char* name :
              {"veldor.def", "202613.CAL", "202600.CAL", "2026012.CAL", "VD202622.BMP", "VD2026.BMP",
-              "x202612.CAL", "VELDOR.DEF.bak", "年間カレンダー.pdf"})
+              "x202612.CAL", "VELDOR.DEF.bak", "年間カレンダー.pdf", "1201.CAL", ".CAL",
+              "VD202600.BMP", "VD.BMP", "2026１2.CAL", "20261 2.CAL", "202612.cal", "VD202612.CAL"})
             QTest::newRow(name) << QString::fromUtf8(name) << false;
     }
     void dataFileNames() {
