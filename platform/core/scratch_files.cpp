@@ -7,11 +7,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <fstream>
-#include <limits>
 #include <optional>
-#include <sstream>
-#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,38 +26,37 @@ bool isAsciiAlphanumeric(QChar c) {
     return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9');
 }
 
+// A file of /proc, read to its end: its size says nothing of its length. QFile rather than a
+// stream, so that a start sets up no C++ stream locale for two lines.
+QByteArray procFile(const char* path) {
+    QFile file(QString::fromLatin1(path));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Seconds since the epoch at which the system started.
 std::optional<qint64> bootTime() {
-    std::ifstream stat("/proc/stat");
-    std::string key;
-    qint64 value = 0;
-    while (stat >> key) {
-        if (key == "btime" && stat >> value)
+    for (const QByteArray& line : procFile("/proc/stat").split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        bool ok = false;
+        const qint64 value = fields.size() > 1 ? fields[1].toLongLong(&ok) : 0;
+        if (fields[0] == "btime" && ok)
             return value;
-        stat.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
     }
     return std::nullopt;
 }
 
 // Clock ticks after the system's start at which this process started.
 std::optional<qint64> startTicks() {
-    std::ifstream file("/proc/self/stat");
-    std::string line;
-    if (!std::getline(file, line))
-        return std::nullopt;
+    const QByteArray line = procFile("/proc/self/stat");
     // The program name in parentheses may hold blanks; the fields after it are numbers.
-    const auto close = line.rfind(')');
-    if (close == std::string::npos)
+    const qsizetype close = line.lastIndexOf(')');
+    if (close < 0)
         return std::nullopt;
-    std::istringstream fields(line.substr(close + 1));
-    std::string field;
-    // The start time is field 22; the text after the name begins with field 3.
-    for (int i = 3; i < 22 && fields >> field; ++i) {
-    }
-    qint64 ticks = 0;
-    if (!(fields >> ticks))
-        return std::nullopt;
-    return ticks;
+    // The text after the name begins with field 3; the start time is field 22.
+    const QList<QByteArray> fields = line.mid(close + 1).simplified().split(' ');
+    bool ok = false;
+    const qint64 ticks = fields.size() > 19 ? fields[19].toLongLong(&ok) : 0;
+    return ok ? std::optional<qint64>(ticks) : std::nullopt;
 }
 
 bool changedBefore(const QString& path, const QDateTime& before) {
