@@ -321,8 +321,12 @@ QList<InterruptedSave> restoreInterruptedSaves(const QString& keepFolder, const 
     if (!lock.held())
         return found;
     const QDir dir(keepFolder);
-    const QStringList names = dir.entryList({QStringLiteral("in-place-*.old")}, QDir::Files);
-    for (const QString& name : names) {
+    // Picked by hand, as QDir's name filter would: a filter compiles a regular expression, which
+    // costs every start more memory than the rest of this check.
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        if (!name.startsWith(u"in-place-", Qt::CaseInsensitive) ||
+            !name.endsWith(u".old", Qt::CaseInsensitive))
+            continue;
         const InterruptedSave save = settle(dir.filePath(name), now);
         if (save.outcome != InterruptedSave::Outcome::Finished)
             found.append(save);
