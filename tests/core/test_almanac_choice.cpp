@@ -1,10 +1,10 @@
 #include "core/almanac_choice.h"
 #include "core/holiday_choice.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/suites.h"
 
 #include "tests/support/current_dir.h"
 
-#include <QFile>
 #include <QTest>
 
 #include <optional>
@@ -12,17 +12,6 @@
 using namespace core;
 
 namespace {
-
-void putFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 // A file as a user who chose the holiday rules has it, with a comment QSettings would drop.
 const QByteArray HolidaysOnly("; kept by hand\r\n[Holidays]\r\nCurrentLaw=true\r\n");
@@ -49,20 +38,20 @@ private slots:
     }
     void readsChoice() {
         QFETCH(QByteArray, bytes);
-        putFile(ProgramSettingsFileName, bytes);
+        putBytes(ProgramSettingsFileName, bytes);
         QTEST(readAlmanacShown(ProgramSettingsFileName), "shown");
     }
 
     // On and off again, each read back, with the holiday choice beside it kept.
     void roundTrip() {
-        putFile(ProgramSettingsFileName, HolidaysOnly);
+        putBytes(ProgramSettingsFileName, HolidaysOnly);
         for (bool shown : {true, false, true}) {
             const platform::WriteResult result = writeAlmanacShown(ProgramSettingsFileName, shown);
             QVERIFY2(result.ok, qPrintable(result.error));
             QCOMPARE(readAlmanacShown(ProgramSettingsFileName), shown);
             QCOMPARE(readHolidayRules(ProgramSettingsFileName), HolidayRules::CurrentLaw);
         }
-        QVERIFY(bytesOf(ProgramSettingsFileName).contains("[Almanac]\nShow=true\n"));
+        QVERIFY(fileBytes(ProgramSettingsFileName).contains("[Almanac]\nShow=true\n"));
     }
 
     // Off where no choice was ever written leaves the file as it is, or absent.
@@ -77,17 +66,17 @@ private slots:
         QFETCH(bool, exists);
         QFETCH(QByteArray, before);
         if (exists)
-            putFile(ProgramSettingsFileName, before);
+            putBytes(ProgramSettingsFileName, before);
         const platform::WriteResult result = writeAlmanacShown(ProgramSettingsFileName, false);
         QVERIFY2(result.ok, qPrintable(result.error));
-        QCOMPARE(bytesOf(ProgramSettingsFileName), before);
+        QCOMPARE(fileBytes(ProgramSettingsFileName), before);
     }
 
     // Once it was on, off is written, so that the file says what the user chose last.
     void offAfterOnIsWritten() {
         QVERIFY(writeAlmanacShown(ProgramSettingsFileName, true).ok);
         QVERIFY(writeAlmanacShown(ProgramSettingsFileName, false).ok);
-        QCOMPARE(bytesOf(ProgramSettingsFileName), QByteArray("[Almanac]\nShow=false\n"));
+        QCOMPARE(fileBytes(ProgramSettingsFileName), QByteArray("[Almanac]\nShow=false\n"));
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "mainwin/widgets/main_window.h"
 #include "tests/mainwin/started_main_window.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/suites.h"
 #include "tests/support/tool_tips.h"
 
@@ -23,11 +24,6 @@ namespace {
 // The diary and the schedule list checked, so that a day's click opens the diary.
 QStringList diaryAndList() {
     return settingsWith({{31, QStringLiteral("Y")}, {32, QStringLiteral("Y")}});
-}
-
-QByteArray bytesOf(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
 }
 
 QString scheduleLine(const Started& s, int day) {
@@ -90,7 +86,7 @@ private slots:
 
         s.form->mnuAlmanac->trigger();
         QVERIFY(!s.h.state.Choices.almanacShown());
-        QCOMPARE(bytesOf(ini), QByteArray("[Almanac]\nShow=false\n"));
+        QCOMPARE(fileBytes(ini), QByteArray("[Almanac]\nShow=false\n"));
         QCOMPARE(diary->caption(), QStringLiteral("日記"));
         QCOMPARE(scheduleLine(s, 7), QStringLiteral("  7 ｜ 月 ｜ "));
         QCOMPARE(tipAt(s.cellOfDay(23)), QString());
@@ -150,7 +146,7 @@ private slots:
         QCOMPARE(tipAt(s.cellOfDay(7)), QString());
         QCOMPARE(tipAt(s.h.windows->find<views::Form12>()), QString());
         QCOMPARE(scheduleLine(s, 7), QStringLiteral("  7 ｜ 月 ｜ "));
-        QCOMPARE(bytesOf(s.h.path(core::ProgramSettingsFileName)), ini);
+        QCOMPARE(fileBytes(s.h.path(core::ProgramSettingsFileName)), ini);
     }
 
     // The choice is in force for this run even when it cannot be kept, and the user is told.
