@@ -3,22 +3,10 @@
 #include "almanac/year_table.h"
 
 #include <algorithm>
-#include <array>
 
 namespace almanac {
 
 using std::chrono::local_days;
-
-namespace {
-
-constexpr std::array<const char16_t*, 6> rokuyoNames{u"大安", u"赤口", u"先勝",
-                                                     u"友引", u"先負", u"仏滅"};
-
-} // namespace
-
-const char16_t* rokuyoName(Rokuyo rokuyo) {
-    return rokuyoNames[std::size_t(rokuyo)];
-}
 
 std::optional<Day> dayOf(std::chrono::year_month_day date) {
     const int year = int(date.year());

@@ -15,10 +15,6 @@ namespace {
 constexpr int stemWu = 4;   // 戊
 constexpr int branchOx = 1; // 丑
 
-constexpr std::array<const char16_t*, 11> names{
-    u"節分",   u"彼岸入り", u"彼岸明け",     u"社日",     u"八十八夜",  u"入梅",
-    u"半夏生", u"土用入り", u"土用の丑の日", u"二百十日", u"二百二十日"};
-
 local_days dayOf(JstSeconds moment) {
     return std::chrono::floor<days>(moment);
 }
@@ -52,10 +48,6 @@ int dayStem(local_days day) {
 
 int dayBranch(local_days day) {
     return floorMod(sinceEpoch(day) + 5, 12);
-}
-
-const char16_t* seasonalDayName(SeasonalDay day) {
-    return names[std::size_t(day)];
 }
 
 std::vector<std::pair<local_days, SeasonalDay>> seasonalDays(int year) {

@@ -11,11 +11,6 @@ namespace almanac {
 
 namespace {
 
-constexpr std::array<const char16_t*, solarTermCount> names{
-    u"春分", u"清明", u"穀雨", u"立夏", u"小満", u"芒種", u"夏至", u"小暑",
-    u"大暑", u"立秋", u"処暑", u"白露", u"秋分", u"寒露", u"霜降", u"立冬",
-    u"小雪", u"大雪", u"冬至", u"小寒", u"大寒", u"立春", u"雨水", u"啓蟄"};
-
 constexpr double meanDailyMotion = 0.98564736;
 
 // The Sun's mean longitude at a Julian date, close enough to start the search for a longitude.
@@ -38,10 +33,6 @@ JstSeconds solveSunLongitude(int degrees, int year) {
 }
 
 } // namespace
-
-const char16_t* solarTermName(SolarTerm term) {
-    return names[std::size_t(term)];
-}
 
 // Each moment is worked out once: the spans between solstices, the years and the seasonal days
 // ask for the same terms.

@@ -1,7 +1,9 @@
-// A whole year of the almanac as the windows ask for it: each day of 2026 with its lunisolar
-// date, 六曜, solar term and seasonal days, and the tooltip and list texts made from them. Prints
-// the processor time from the first question to the last answer and the length of all texts.
+// A whole year of the almanac as the windows ask for it, from the engine's module: each day of 2026
+// with its lunisolar date, 六曜, solar term and seasonal days, and the tooltip and list texts made
+// from them. Prints the processor time from the first question to the last answer and the length of
+// all texts.
 #include "almanac/almanac_text.h"
+#include "almanac/module_days.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -17,11 +19,15 @@ static qint64 processorNs() {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
+    if (!almanac::moduleFailure().isEmpty()) {
+        QTextStream(stderr) << almanac::moduleFailure() << '\n';
+        return 1;
+    }
     using namespace std::chrono;
     const qint64 start = processorNs();
     qsizetype chars = 0;
     for (local_days day{2026y / 1 / 1}; day <= local_days{2026y / 12 / 31}; day += days(1)) {
-        const std::optional<almanac::Day> answer = almanac::dayOf(year_month_day{day});
+        const std::optional<almanac::Day> answer = almanac::moduleDayOf(year_month_day{day});
         chars += almanac::tooltipText(*answer).size() + almanac::shortText(*answer).size();
     }
     const qint64 ns = processorNs() - start;

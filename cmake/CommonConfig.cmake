@@ -16,6 +16,11 @@ target_compile_definitions(veldor_common INTERFACE $<$<CONFIG:Release>:_FORTIFY_
 target_compile_options(veldor_common INTERFACE
   $<$<CONFIG:Release>:-fstack-protector-strong -fstack-clash-protection -fcf-protection>)
 target_link_options(veldor_common INTERFACE $<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
+# Release code is optimised as Debian builds its packages, at -O2: CMake's -O3 makes the code a
+# tenth larger for nothing a user notices, and a start maps all of it. Relocations are packed
+# (DT_RELR, glibc 2.36), which leaves a start fewer pages to read and change.
+string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+target_link_options(veldor_common INTERFACE $<$<CONFIG:Release>:LINKER:-z,pack-relative-relocs>)
 if(VELDOR_WERROR)
   target_compile_options(veldor_common INTERFACE -Werror)
 endif()

@@ -1,6 +1,6 @@
 #include "designer/core/day_notes.h"
 
-#include "almanac/almanac.h"
+#include "almanac/module_days.h"
 #include "core/calendar.h"
 
 #include <QStringList>
@@ -71,7 +71,7 @@ std::vector<DayNote> monthNotes(std::chrono::year_month month) {
     const int firstWeekday = core::firstWeekdayOf(year, number);
     const unsigned days = unsigned((month / last).day());
     for (unsigned d = 1; d <= days; ++d) {
-        const auto almanacDay = almanac::dayOf(month / day(d));
+        const auto almanacDay = almanac::moduleDayOf(month / day(d));
         if (!almanacDay)
             continue;
         DayNote note;

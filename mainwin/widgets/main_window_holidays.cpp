@@ -1,5 +1,6 @@
 #include "mainwin/widgets/main_window.h"
 
+#include "almanac/module_days.h"
 #include "core/almanac_choice.h"
 #include "core/holiday_choice.h"
 #include "core/veldor1.h"
@@ -84,7 +85,14 @@ void Form1::currentLawClicked(bool checked) {
     state_.Choices.setHolidays(rules);
 }
 
+// Without the almanac's module there is nothing to show: the user is told why, and the choice
+// stays as it was.
 void Form1::almanacClicked(bool checked) {
+    if (checked && !almanac::moduleFailure().isEmpty()) {
+        platform::showError(services_.dialogs, almanac::moduleFailure());
+        mnuAlmanac->setChecked(false);
+        return;
+    }
     const platform::WriteResult result =
         core::writeAlmanacShown(platform::currentDirFile(core::ProgramSettingsFileName), checked);
     if (!result.ok)

@@ -1,4 +1,5 @@
 #include "almanac/almanac_text.h"
+#include "almanac/module_days.h"
 #include "tests/support/suites.h"
 
 #include <QTest>
@@ -44,14 +45,18 @@ private slots:
         row("first day of the range", QDate(1900, 1, 1), u"旧暦 12月1日", u"赤口");
         row("last day of the range", QDate(2100, 12, 31), u"旧暦 12月1日", u"赤口");
     }
+    // The engine linked in, and the same engine as the module the program loads.
     void day() {
         QFETCH(QDate, date);
         QFETCH(QString, lunar);
         QFETCH(QString, line);
-        const std::optional<Day> found = dayOf(year(date.year()) / date.month() / date.day());
-        QVERIFY(found);
-        QCOMPARE(lunarDateText(found->lunar), lunar);
-        QCOMPARE(shortText(*found), line);
+        const year_month_day asked = year(date.year()) / date.month() / date.day();
+        QCOMPARE(moduleFailure(), QString());
+        for (const std::optional<Day>& found : {dayOf(asked), moduleDayOf(asked)}) {
+            QVERIFY(found);
+            QCOMPARE(lunarDateText(found->lunar), lunar);
+            QCOMPARE(shortText(*found), line);
+        }
     }
 
     void outsideTheRange_data() {
@@ -67,6 +72,7 @@ private slots:
         QFETCH(int, m);
         QFETCH(int, d);
         QVERIFY(!dayOf(year(y) / m / d));
+        QVERIFY(!moduleDayOf(year(y) / m / d));
     }
 
     // The tooltip: the holiday first, the term with its moment in JST, the seasonal days joined.

@@ -55,9 +55,11 @@ for file in usr/bin/veldor usr/bin/tabslip usr/bin/veldor-launch \
     usr/libexec/veldor/veldor-first-run; do
     grep -qx -- "-rwxr-xr-x ./$file" <<<"$files" || fail "$file missing or not executable"
 done
-# The printing module, in the program's own library folder.
+# The printing and almanac modules, in the program's own library folder.
 module=$(grep -o '\./usr/lib/\(.*/\)\?veldor/libveldor_printing\.so$' <<<"$files" | cut -c3-) ||
     fail "the printing module is missing"
+almanac_module=$(grep -o '\./usr/lib/\(.*/\)\?veldor/libveldor_almanac\.so$' <<<"$files" | cut -c3-) ||
+    fail "the almanac module is missing"
 for file in usr/share/applications/veldor.desktop usr/share/applications/tabslip.desktop \
     usr/share/icons/hicolor/scalable/apps/veldor.svg usr/share/icons/hicolor/scalable/apps/tabslip.svg \
     usr/share/icons/hicolor/48x48/apps/veldor.png usr/share/icons/hicolor/48x48/apps/tabslip.png \
@@ -78,7 +80,8 @@ grep -qxF 'Exec="/usr/bin/veldor-launch" veldor' "$tmp/root/usr/share/applicatio
 
 # Each library the programs need belongs to a package in Depends. The sanitizer runtimes of a
 # test build are left aside: a release build does not link them.
-binaries=("$tmp/root/usr/bin/veldor" "$tmp/root/usr/bin/tabslip" "$tmp/root/$module")
+binaries=("$tmp/root/usr/bin/veldor" "$tmp/root/usr/bin/tabslip" "$tmp/root/$module"
+    "$tmp/root/$almanac_module")
 libraries=$(for binary in "${binaries[@]}"; do
     objdump -p "$binary" | awk '/NEEDED/ {print $2}'
 done | grep -v -e '^libasan\.so' -e '^libubsan\.so' | sort -u)
@@ -100,13 +103,15 @@ for library in $libraries; do
     grep -qx "$owner" <<<"$names" || fail "$library comes from $owner, which is not in Depends"
 done
 # A start loads neither Qt's network support, which nothing uses, nor its print support, which
-# the printing module loads when something prints.
+# the printing module loads when something prints, nor the ephemeris libraries, which the
+# almanac module loads when the almanac is shown.
 for program in veldor tabslip; do
-    ! ldd "$tmp/root/usr/bin/$program" | grep -E 'libQt6(Network|PrintSupport)' ||
-        fail "$program loads Qt's network or print support at start"
+    ! ldd "$tmp/root/usr/bin/$program" | grep -E 'libQt6(Network|PrintSupport)|liberfa|libnova' ||
+        fail "$program loads Qt's network or print support or the ephemeris at start"
 done
 if $release; then
-    for program in usr/bin/veldor usr/bin/tabslip usr/libexec/veldor/veldor-first-run "$module"; do
+    for program in usr/bin/veldor usr/bin/tabslip usr/libexec/veldor/veldor-first-run "$module" \
+        "$almanac_module"; do
         binary="$tmp/root/$program"
         readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program: no RELRO"
         readelf -dW "$binary" | grep -qE 'FLAGS.*\bNOW\b|BIND_NOW' || fail "$program: no BIND_NOW"

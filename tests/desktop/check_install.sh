@@ -27,6 +27,7 @@ icon_sizes="16 24 32 48 64 128 256"
 expected="bin/tabslip
 bin/veldor
 bin/veldor-launch
+lib/veldor/libveldor_almanac.so
 lib/veldor/libveldor_printing.so
 libexec/veldor/veldor-first-run
 share/applications/tabslip.desktop

@@ -1,6 +1,7 @@
 #include "views/core/almanac_shown.h"
 
 #include "almanac/almanac_text.h"
+#include "almanac/module_days.h"
 #include "core/holidays.h"
 
 namespace views {
@@ -9,9 +10,9 @@ std::optional<almanac::Day> shownAlmanac(const core::CalendarChoices& choices, i
                                          int day) {
     if (!choices.almanacShown() || month < 1 || day < 1)
         return std::nullopt;
-    return almanac::dayOf(std::chrono::year_month_day{std::chrono::year(year),
-                                                      std::chrono::month(unsigned(month)),
-                                                      std::chrono::day(unsigned(day))});
+    return almanac::moduleDayOf(std::chrono::year_month_day{std::chrono::year(year),
+                                                            std::chrono::month(unsigned(month)),
+                                                            std::chrono::day(unsigned(day))});
 }
 
 QString dayTipText(const core::CalendarChoices& choices, int year, int month, int day) {
