@@ -16,11 +16,16 @@ target_compile_definitions(veldor_common INTERFACE $<$<CONFIG:Release>:_FORTIFY_
 target_compile_options(veldor_common INTERFACE
   $<$<CONFIG:Release>:-fstack-protector-strong -fstack-clash-protection -fcf-protection>)
 target_link_options(veldor_common INTERFACE $<$<CONFIG:Release>:LINKER:-z,relro,-z,now>)
-# Release code is optimised as Debian builds its packages, at -O2: CMake's -O3 makes the code a
-# tenth larger for nothing a user notices, and a start maps all of it. Relocations are packed
+# Release code is built for size: most of it waits on the user, and a start maps all of the
+# program's code, so every page saved is memory saved. What works through every pixel of a
+# picture, every entry of a folder tree or the almanac's ephemeris is built for speed instead
+# (veldor_built_for_speed). Code nothing calls is left out, and relocations are packed
 # (DT_RELR, glibc 2.36), which leaves a start fewer pages to read and change.
-string(REPLACE "-O3" "-O2" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
-target_link_options(veldor_common INTERFACE $<$<CONFIG:Release>:LINKER:-z,pack-relative-relocs>)
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+target_compile_options(veldor_common INTERFACE
+  $<$<CONFIG:Release>:-ffunction-sections -fdata-sections>)
+target_link_options(veldor_common INTERFACE
+  $<$<CONFIG:Release>:LINKER:-z,pack-relative-relocs,--gc-sections>)
 if(VELDOR_WERROR)
   target_compile_options(veldor_common INTERFACE -Werror)
 endif()
@@ -38,6 +43,12 @@ if(VELDOR_FUZZ)
     -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all)
   target_link_options(veldor_common INTERFACE -fsanitize=address,undefined)
 endif()
+
+# A library whose code runs per pixel, per folder entry or per ephemeris step, built at -O2 in
+# a release build, where the rest is built for size.
+function(veldor_built_for_speed target)
+  target_compile_options(${target} PRIVATE $<$<CONFIG:Release>:-O2>)
+endfunction()
 
 # What every test process runs with: leaks are reported, but for what Qt and the libraries under
 # it keep until the process ends, listed with the reason in tests/leaks.supp.

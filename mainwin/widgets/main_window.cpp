@@ -26,7 +26,6 @@ namespace mainwin {
 Form1::Form1(core::Veldor1& state, platform::Services& services, platform::WindowRegistry& windows)
     : state_(state), services_(services), windows_(windows) {
     buildControls();
-    buildHolidayMenu();
     connectControls();
     installDayTips();
 }

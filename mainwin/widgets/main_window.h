@@ -68,11 +68,13 @@ public:
     std::array<QLabel*, 43> Label1{}; // overlay day cells 1..42 (0 is the unused template)
     std::array<QLabel*, 8> Label2{};  // overlay weekday headers 1..7
     QLabel* Label3;
-    // The right-click menu of the background, the date panel and the side grid.
-    QMenu* mnuHoliday;
-    QAction* mnuCurrentLaw; // 祝日は現行の法律で表示
-    QAction* mnuAlmanac;    // 暦注を表示
-    QAction* mnuLoginMemo;  // ログイン時にメモを表示
+    // The right-click menu of the background, the date panel and the side grid, made the first
+    // time it is asked for (holidayMenu()): most runs never open it.
+    QMenu* mnuHoliday = nullptr;
+    QAction* mnuCurrentLaw = nullptr; // 祝日は現行の法律で表示
+    QAction* mnuAlmanac = nullptr;    // 暦注を表示
+    QAction* mnuLoginMemo = nullptr;  // ログイン時にメモを表示
+    QMenu* holidayMenu();
     // Where the memo program's login entry goes; tests point it at a folder of their own.
     AutostartPlace LoginEntry = autostartPlace();
 

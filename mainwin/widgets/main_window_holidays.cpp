@@ -17,6 +17,12 @@
 
 namespace mainwin {
 
+QMenu* Form1::holidayMenu() {
+    if (!mnuHoliday)
+        buildHolidayMenu();
+    return mnuHoliday;
+}
+
 void Form1::buildHolidayMenu() {
     mnuHoliday = new QMenu(this);
     mnuHoliday->setObjectName(QStringLiteral("mnuHoliday"));
@@ -70,6 +76,7 @@ void Form1::contextMenuEvent(QContextMenuEvent* e) {
         e->ignore();
         return;
     }
+    holidayMenu();
     updateMenuChecks();
     mnuHoliday->popup(e->globalPos());
 }

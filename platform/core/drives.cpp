@@ -137,7 +137,7 @@ QList<Mount> parseMountInfo(QByteArrayView text) {
 
 DriveTable DriveTable::fromMounts(const QList<Mount>& mounts,
                                   const std::function<bool(const QString&)>& isRemovable) {
-    QList<Mount> kept;
+    QStringList points;
     QStringList devices;
     for (qsizetype i = 0; i < mounts.size(); ++i) {
         const Mount& mount = mounts[i];
@@ -148,16 +148,17 @@ DriveTable DriveTable::fromMounts(const QList<Mount>& mounts,
             !isDriveFilesystem(mount) || isRemovable(mount.device))
             continue;
         devices.append(mount.device);
-        kept.append(mount);
+        points.append(mount.mountPoint);
     }
-    std::stable_sort(kept.begin(), kept.end(), [](const Mount& a, const Mount& b) {
-        const bool aRoot = a.mountPoint == QStringLiteral("/");
-        const bool bRoot = b.mountPoint == QStringLiteral("/");
-        return aRoot != bRoot ? aRoot : a.mountPoint < b.mountPoint;
+    // Each mount point is kept once: "/" first, then the rest in order.
+    std::sort(points.begin(), points.end(), [](const QString& a, const QString& b) {
+        const bool aRoot = a == QStringLiteral("/");
+        const bool bRoot = b == QStringLiteral("/");
+        return aRoot != bRoot ? aRoot : a < b;
     });
     QList<Drive> drives;
-    for (const Mount& mount : kept.mid(0, MaxDrives))
-        drives.append({char('A' + drives.size()), withSlash(mount.mountPoint), DriveType::Fixed});
+    for (const QString& point : points.mid(0, MaxDrives))
+        drives.append({char('A' + drives.size()), withSlash(point), DriveType::Fixed});
     return DriveTable(drives);
 }
 

@@ -66,14 +66,19 @@ std::optional<double> numberAtStart(QStringView text) {
     return scanNumber(text, stop);
 }
 
+// Worked out in whole numbers, without the maths library, which a release build (built for
+// size) would call and a start would map a page of for it.
 double roundHalfEven(double value) {
-    const double floor = std::floor(value);
-    const double diff = value - floor;
-    if (diff < 0.5)
-        return floor;
-    if (diff > 0.5)
-        return floor + 1;
-    return std::fmod(floor, 2.0) == 0 ? floor : floor + 1;
+    // From 2^52 on, a double holds no fraction; below it, its whole part fits in 64 bits.
+    if (!(std::abs(value) < 0x1p52))
+        return value;
+    const auto whole = static_cast<qint64>(value); // toward zero
+    const double fraction = value - double(whole); // exact
+    const double away = fraction < 0 ? -1.0 : 1.0;
+    const double size = std::abs(fraction);
+    if (size < 0.5 || (size == 0.5 && whole % 2 == 0))
+        return double(whole);
+    return double(whole) + away;
 }
 
 std::optional<qint16> int16AtStart(QStringView text) {

@@ -85,7 +85,7 @@ FolderInstance::~FolderInstance() {
     if (listener_ >= 0) {
         delete waiting_;
         ::close(listener_);
-        QFile::remove(socketPath_);
+        ::unlink(QFile::encodeName(socketPath_).constData());
     }
 }
 
@@ -119,7 +119,8 @@ void FolderInstance::listen() {
     // user: one left by a copy that was killed.
     if (const QString why = notOwnEntryAt(socketPath_, S_IFSOCK); !why.isEmpty())
         return refuse(why);
-    QFile::remove(socketPath_);
+    // Mostly there is no socket to remove; unlink, unlike QFile, does not put that into words.
+    ::unlink(QFile::encodeName(socketPath_).constData());
     listener_ = listenAt(socketPath_);
     if (listener_ < 0)
         return;

@@ -71,6 +71,7 @@ private slots:
         QVERIFY(diary && yearly && mini && s.h.windows->isLoaded<views::Form7>());
         const QString ini = s.h.path(core::ProgramSettingsFileName);
 
+        s.form->holidayMenu();
         QVERIFY(!s.form->mnuAlmanac->isChecked());
         QCOMPARE(s.form->mnuAlmanac->text(), QStringLiteral("暦注を表示"));
         s.form->mnuAlmanac->trigger();
@@ -153,6 +154,7 @@ private slots:
     void unsavedChoiceIsReported() {
         Started s(QDate(2026, 12, 11));
         QVERIFY(QDir(s.h.current.path()).mkdir(core::ProgramSettingsFileName));
+        s.form->holidayMenu();
         s.form->mnuAlmanac->trigger();
         QVERIFY(s.h.state.Choices.almanacShown());
         QCOMPARE(tipAt(s.cellOfDay(23)), Tip23);

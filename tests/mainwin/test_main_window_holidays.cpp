@@ -21,7 +21,7 @@ namespace {
 
 // A right-click in the middle of a widget, sent where the window system would send it.
 bool menuOpensOn(Started& s, QWidget* w) {
-    s.form->mnuHoliday->hide();
+    s.form->holidayMenu()->hide();
     const QPoint at = w->rect().center();
     QContextMenuEvent e(QContextMenuEvent::Mouse, at, w->mapToGlobal(at));
     QCoreApplication::sendEvent(w, &e);
@@ -64,6 +64,7 @@ private slots:
     void menuOnBackgroundDatePanelAndSideGridOnly() {
         Started s(QDate(2026, 9, 10));
         s.form->show();
+        QVERIFY(!s.form->mnuHoliday); // made at the first right-click, not at start
         QVERIFY(menuOpensOn(s, s.form->SSPanel50));
         QVERIFY(menuOpensOn(s, s.form->SSPanel1[10]));
         QVERIFY(menuOpensOn(s, s.form->WeekdayPanel[1]));
@@ -92,6 +93,7 @@ private slots:
         QVERIFY(diary && yearly && s.h.windows->isLoaded<views::Form7>());
         QCOMPARE(diary->Text2->text(), QString());
 
+        s.form->holidayMenu();
         s.form->mnuCurrentLaw->trigger();
         QCOMPARE(s.h.state.Choices.holidays(), HolidayRules::CurrentLaw);
         QCOMPARE(s.cellOfDay(15)->foreColor(), colors::Black);
@@ -186,6 +188,7 @@ private slots:
         s.form->LoginEntry = loginEntryIn(home);
         put(s.form->LoginEntry.launcher, "#!/bin/sh\n", QFile::ReadOwner | QFile::ExeOwner);
         put(home.filePath(QStringLiteral(".config/autostart")), "not a folder");
+        s.form->holidayMenu();
         s.form->mnuLoginMemo->trigger();
         QVERIFY(!s.form->mnuLoginMemo->isChecked());
         QCOMPARE(s.h.dialogs.asked.size(), 1);
@@ -196,6 +199,7 @@ private slots:
     void unsavedChoiceIsReported() {
         Started s(QDate(2026, 9, 10));
         QVERIFY(QDir(s.h.current.path()).mkdir(core::ProgramSettingsFileName));
+        s.form->holidayMenu();
         s.form->mnuCurrentLaw->trigger();
         QCOMPARE(s.h.state.Choices.holidays(), HolidayRules::CurrentLaw);
         QCOMPARE(s.cellOfDay(22)->foreColor(), colors::Red);

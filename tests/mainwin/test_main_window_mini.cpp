@@ -175,6 +175,7 @@ private slots:
         Form11* mini = s.pressMini();
         QCOMPARE(s.pressMini(), mini);
         s.form->VScroll2->setValue(11); // November 2026 starts on a Sunday, December on a Tuesday
+        s.form->holidayMenu();
         s.form->mnuCurrentLaw->trigger();
         const views::MiniDrawing& drawn = s.drawing();
         QCOMPARE(drawn.header, QStringLiteral("2026  12"));

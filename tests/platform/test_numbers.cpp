@@ -73,6 +73,9 @@ void NumbersTest::roundsHalfToEven_data() {
     QTest::newRow("2.5001") << 2.5001 << 3.0;
     QTest::newRow("-0.6") << -0.6 << -1.0;
     QTest::newRow("whole") << 7.0 << 7.0;
+    QTest::newRow("-0.5") << -0.5 << 0.0;
+    QTest::newRow("-1.5") << -1.5 << -2.0;
+    QTest::newRow("beyond any fraction") << 1e300 << 1e300;
 }
 
 void NumbersTest::roundsHalfToEven() {

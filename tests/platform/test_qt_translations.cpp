@@ -2,6 +2,7 @@
 #include "tests/support/suites.h"
 
 #include <QAbstractButton>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -54,6 +55,11 @@ private slots:
 
         const QString scrollHere = QCoreApplication::translate("QScrollBar", "Scroll here");
         QVERIFY2(hasJapanese(scrollHere), qPrintable(scrollHere));
+
+        // Answered before the texts are read, as Qt asks it the moment they are installed.
+        QCOMPARE(QCoreApplication::translate("QGuiApplication", "QT_LAYOUT_DIRECTION"),
+                 QStringLiteral("LTR"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
     }
 };
 
